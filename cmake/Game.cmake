@@ -1,0 +1,16 @@
+# posegame_game: the game's five subsystem folders, on top of posegame_engine.
+set(game_folders shell gameplay publisher meta authoring)
+set(game_sources)
+foreach(folder IN LISTS game_folders)
+  file(GLOB_RECURSE folder_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
+  list(APPEND game_sources ${folder_sources})
+endforeach()
+
+if(game_sources)
+  add_library(posegame_game STATIC ${game_sources})
+  target_include_directories(posegame_game PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(posegame_game PUBLIC posegame_engine)
+else()
+  add_library(posegame_game INTERFACE)
+  target_link_libraries(posegame_game INTERFACE posegame_engine)
+endif()

@@ -1,0 +1,63 @@
+#include "engine/core/SceneObject.h"
+
+#include "engine/core/Component.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+
+namespace engine {
+
+SceneObject::SceneObject(std::string name) : name_(std::move(name)) {
+    auto transform = std::make_unique<Transform>();
+    transform->owner_ = this;
+    transform_ = transform.get();
+    components_.push_back(std::move(transform));
+}
+
+std::unique_ptr<SceneObject> SceneObject::create(std::string name) {
+    return std::unique_ptr<SceneObject>(new SceneObject(std::move(name)));
+}
+
+SceneObject::~SceneObject() {
+    // Children first, then components in reverse order, the Transform last.
+    children_.clear();
+    while (!components_.empty()) {
+        components_.pop_back();
+    }
+}
+
+bool SceneObject::activeInHierarchy() const {
+    for (const SceneObject* object = this; object; object = object->parent_) {
+        if (!object->activeSelf_) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void SceneObject::setActive(bool active) {
+    if (activeSelf_ == active) {
+        return;
+    }
+    bool wasActive = activeInHierarchy();
+    activeSelf_ = active;
+    if (!world_ || wasActive == activeInHierarchy()) {
+        return;
+    }
+    if (active) {
+        world_->activateTree(*this);
+    } else {
+        world_->deactivateTree(*this);
+    }
+}
+
+Component& SceneObject::addComponent(std::unique_ptr<Component> component) {
+    Component& result = *component;
+    result.owner_ = this;
+    components_.push_back(std::move(component));
+    if (world_ && activeInHierarchy()) {
+        world_->activateComponent(result);
+    }
+    return result;
+}
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+#include "engine/routine/Routine.h"
+
+namespace engine {
+
+std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle finished) noexcept {
+    // A nested routine hands control back to the routine awaiting it; a top-level routine
+    // returns to the scheduler, which sees it done and frees it.
+    if (finished.promise().continuation) {
+        return finished.promise().continuation;
+    }
+    return std::noop_coroutine();
+}
+
+Routine::promise_type::~promise_type() {
+    if (child) {
+        child.destroy();
+    }
+}
+
+Routine& Routine::operator=(Routine&& other) noexcept {
+    if (this != &other) {
+        if (handle_) {
+            handle_.destroy();
+        }
+        handle_ = other.handle_;
+        parent_ = other.parent_;
+        other.handle_ = {};
+    }
+    return *this;
+}
+
+Routine::~Routine() {
+    if (handle_) {
+        handle_.destroy();
+    }
+}
+
+std::coroutine_handle<> Routine::await_suspend(Handle parent) noexcept {
+    parent_ = parent;
+    promise_type& promise = handle_.promise();
+    promise.scheduler = parent.promise().scheduler;
+    promise.routine = parent.promise().routine;
+    promise.continuation = parent;
+    // The parent frame owns the nested frame from here, so stopping the top-level routine
+    // destroys the whole chain whatever the nested one is waiting for.
+    Handle child = release();
+    parent.promise().child = child;
+    return child;
+}
+
+void Routine::await_resume() {
+    Handle child = parent_.promise().child;
+    parent_.promise().child = {};
+    std::exception_ptr exception = child.promise().exception;
+    child.destroy();
+    if (exception) {
+        std::rethrow_exception(exception);
+    }
+}
+
+}  // namespace engine

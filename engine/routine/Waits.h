@@ -1,0 +1,69 @@
+#pragma once
+// What a routine can wait for: `co_await nextFrame()`, `endOfFrame()`, `fixedStep()`,
+// `seconds(s)` (scaled game time), `realtimeSeconds(s)`, `until(condition)`.
+// A wait begun in one frame never ends in that same frame.
+
+#include "engine/routine/Routine.h"
+#include "engine/routine/RoutineScheduler.h"
+
+#include <functional>
+
+namespace engine {
+
+namespace detail {
+
+enum class WaitKind { NextFrame, EndOfFrame, FixedStep, Seconds, RealtimeSeconds };
+
+struct SimpleWait {
+    WaitKind kind;
+    double seconds = 0;
+
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle routine) const {
+        RoutineScheduler& scheduler = *routine.promise().scheduler;
+        switch (kind) {
+            case WaitKind::NextFrame: scheduler.waitNextFrame(routine.promise(), routine); break;
+            case WaitKind::EndOfFrame: scheduler.waitEndOfFrame(routine.promise(), routine); break;
+            case WaitKind::FixedStep: scheduler.waitFixedStep(routine.promise(), routine); break;
+            case WaitKind::Seconds:
+                scheduler.waitSeconds(routine.promise(), routine, seconds, false);
+                break;
+            case WaitKind::RealtimeSeconds:
+                scheduler.waitSeconds(routine.promise(), routine, seconds, true);
+                break;
+        }
+    }
+    void await_resume() const noexcept {}
+};
+
+struct ConditionWait {
+    std::function<bool()> condition;
+
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle routine) {
+        routine.promise().scheduler->waitUntil(routine.promise(), routine, std::move(condition));
+    }
+    void await_resume() const noexcept {}
+};
+
+}  // namespace detail
+
+/// Resumes in the next frame, after the updates.
+inline detail::SimpleWait nextFrame() { return {detail::WaitKind::NextFrame}; }
+/// Resumes at the end of the frame, after rendering; at the earliest in the next frame.
+inline detail::SimpleWait endOfFrame() { return {detail::WaitKind::EndOfFrame}; }
+/// Resumes after the next fixed physics step.
+inline detail::SimpleWait fixedStep() { return {detail::WaitKind::FixedStep}; }
+/// Resumes once `s` seconds of scaled game time have passed (at the earliest next frame).
+inline detail::SimpleWait seconds(double s) { return {detail::WaitKind::Seconds, s}; }
+/// Like seconds, in unscaled time: it runs on at time scale 0.
+inline detail::SimpleWait realtimeSeconds(double s) {
+    return {detail::WaitKind::RealtimeSeconds, s};
+}
+/// Resumes in the first frame after this one in which `condition` holds; checked once a
+/// frame after the updates. The condition must not capture anything that dies before it.
+inline detail::ConditionWait until(std::function<bool()> condition) {
+    return {std::move(condition)};
+}
+
+}  // namespace engine
