@@ -3,13 +3,34 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <map>
+#include <memory>
 #include <stdexcept>
+#include <typeindex>
 
 namespace engine {
 
 Component::~Component() = default;
 
 Transform& Component::transform() const { return owner_->transform(); }
+
+std::string_view Component::typeName() const {
+    // Demangled once per type and kept for the life of the process.
+    static std::map<std::type_index, std::string> names;
+    auto [it, inserted] = names.try_emplace(std::type_index(typeid(*this)));
+    if (inserted) {
+        int status = 0;
+        std::unique_ptr<char, decltype(&std::free)> demangled(
+            abi::__cxa_demangle(typeid(*this).name(), nullptr, nullptr, &status), &std::free);
+        std::string full = status == 0 && demangled ? demangled.get() : typeid(*this).name();
+        size_t colon = full.rfind("::");
+        it->second = colon == std::string::npos ? full : full.substr(colon + 2);
+    }
+    return it->second;
+}
 
 const std::string& Component::name() const { return owner_->name(); }
 

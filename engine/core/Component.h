@@ -37,8 +37,8 @@ public:
     /// Enabled, and its object active in the hierarchy.
     bool isActiveAndEnabled() const;
 
-    /// Registered type name of the concrete class (set by the type registry), or "Component".
-    virtual std::string_view typeName() const { return "Component"; }
+    /// Name of the concrete class, without namespace (for logs and content files).
+    virtual std::string_view typeName() const;
 
     template <class T>
     T* getComponent() const;

@@ -16,8 +16,6 @@ enum class Space { World, Self };
 
 class Transform final : public Component {
 public:
-    std::string_view typeName() const override { return "Transform"; }
-
     Vec3 localPosition() const { return localPosition_; }
     void setLocalPosition(Vec3 position);
     Quat localRotation() const { return localRotation_; }

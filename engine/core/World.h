@@ -35,6 +35,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/LayerTable.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/routine/RoutineScheduler.h"
@@ -82,6 +83,8 @@ public:
 
     Time& time() { return time_; }
     const Time& time() const { return time_; }
+    Screen& screen() { return screen_; }
+    const Screen& screen() const { return screen_; }
     LayerTable& layers() { return layers_; }
     const LayerTable& layers() const { return layers_; }
     RoutineScheduler& routines() { return routines_; }
@@ -166,6 +169,7 @@ private:
     void runPendingDestroys();
 
     Time time_;
+    Screen screen_;
     LayerTable layers_;
     RoutineScheduler routines_{time_};
     std::vector<std::unique_ptr<SceneObject>> roots_;
