@@ -17,7 +17,7 @@ RoutineHandle Behaviour::startRoutine(Routine routine) {
     RoutineScheduler& scheduler = world->routines();
     // Forget routines that have ended so the list stays as long as what runs.
     std::erase_if(routines_, [&](RoutineHandle h) { return !scheduler.isRunning(h); });
-    RoutineHandle handle = scheduler.start(std::move(routine), id());
+    RoutineHandle handle = scheduler.start(std::move(routine));
     if (!handle.isNull()) {
         routines_.push_back(handle);
     }

@@ -26,11 +26,13 @@ public:
     template <class T>
     void invoke(void (T::*method)(), float seconds) {
         Ref<T> self(static_cast<T*>(this));
-        scheduleCall([self, method] {
-            if (T* target = self.get()) {
-                (target->*method)();
-            }
-        }, seconds);
+        scheduleCall(
+            [self, method] {
+                if (T* target = self.get()) {
+                    (target->*method)();
+                }
+            },
+            seconds);
     }
     /// Drops every pending delayed call of this component.
     void cancelInvoke();

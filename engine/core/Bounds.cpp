@@ -2,15 +2,21 @@
 
 namespace engine {
 
-Bounds Bounds::fromMinMax(Vec3 min, Vec3 max) { return Bounds((min + max) * 0.5f, max - min); }
+Bounds Bounds::fromMinMax(Vec3 min, Vec3 max) {
+    return Bounds((min + max) * 0.5f, max - min);
+}
 
-void Bounds::encapsulate(Vec3 point) { *this = fromMinMax(glm::min(min(), point), glm::max(max(), point)); }
+void Bounds::encapsulate(Vec3 point) {
+    *this = fromMinMax(glm::min(min(), point), glm::max(max(), point));
+}
 
 void Bounds::encapsulate(const Bounds& other) {
     *this = fromMinMax(glm::min(min(), other.min()), glm::max(max(), other.max()));
 }
 
-void Bounds::expand(float amount) { extents += Vec3(amount * 0.5f); }
+void Bounds::expand(float amount) {
+    extents += Vec3(amount * 0.5f);
+}
 
 bool Bounds::contains(Vec3 point) const {
     Vec3 lo = min();
@@ -28,7 +34,9 @@ bool Bounds::intersects(const Bounds& other) const {
            lo.z <= otherHi.z && hi.z >= otherLo.z;
 }
 
-Vec3 Bounds::closestPoint(Vec3 point) const { return glm::clamp(point, min(), max()); }
+Vec3 Bounds::closestPoint(Vec3 point) const {
+    return glm::clamp(point, min(), max());
+}
 
 float Bounds::sqrDistance(Vec3 point) const {
     Vec3 d = point - closestPoint(point);

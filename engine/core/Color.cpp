@@ -10,9 +10,12 @@ namespace engine {
 namespace {
 
 int hexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
     return -1;
 }
 
@@ -35,7 +38,9 @@ std::optional<Color> Color::fromHex(std::string_view text) {
 }
 
 std::string Color::toHex() const {
-    auto byte = [](float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+    auto byte = [](float v) {
+        return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+    };
     return fmt::format("#{:02X}{:02X}{:02X}{:02X}", byte(r), byte(g), byte(b), byte(a));
 }
 
@@ -43,6 +48,8 @@ Color Color::lerp(Color from, Color to, float t) {
     return lerpUnclamped(from, to, std::clamp(t, 0.0f, 1.0f));
 }
 
-Color Color::lerpUnclamped(Color from, Color to, float t) { return from + (to - from) * t; }
+Color Color::lerpUnclamped(Color from, Color to, float t) {
+    return from + (to - from) * t;
+}
 
 }  // namespace engine

@@ -15,7 +15,9 @@ namespace engine {
 
 Component::~Component() = default;
 
-Transform& Component::transform() const { return owner_->transform(); }
+Transform& Component::transform() const {
+    return owner_->transform();
+}
 
 std::string_view Component::typeName() const {
     // Demangled once per type and kept for the life of the process.
@@ -32,7 +34,9 @@ std::string_view Component::typeName() const {
     return it->second;
 }
 
-const std::string& Component::name() const { return owner_->name(); }
+const std::string& Component::name() const {
+    return owner_->name();
+}
 
 World& Component::world() const {
     if (!owner_ || !owner_->world()) {
@@ -42,7 +46,9 @@ World& Component::world() const {
     return *owner_->world();
 }
 
-const Time& Component::time() const { return world().time(); }
+const Time& Component::time() const {
+    return world().time();
+}
 
 void Component::setEnabled(bool enabled) {
     if (enabled_ == enabled) {
@@ -64,8 +70,14 @@ bool Component::isActiveAndEnabled() const {
     return enabled_ && owner_ && owner_->activeInHierarchy();
 }
 
-void Component::update() { unusedPhases_ |= kUpdate; }
-void Component::fixedUpdate() { unusedPhases_ |= kFixedUpdate; }
-void Component::lateUpdate() { unusedPhases_ |= kLateUpdate; }
+void Component::update() {
+    unusedPhases_ |= kUpdate;
+}
+void Component::fixedUpdate() {
+    unusedPhases_ |= kFixedUpdate;
+}
+void Component::lateUpdate() {
+    unusedPhases_ |= kLateUpdate;
+}
 
 }  // namespace engine

@@ -74,9 +74,9 @@ private:
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
-    bool enableCalled_ = false;    // onEnable ran and onDisable has not yet
+    bool enableCalled_ = false;  // onEnable ran and onDisable has not yet
     bool pendingDestroy_ = false;
-    uint8_t unusedPhases_ = 0;     // phases whose hook turned out to be Component's empty one
+    uint8_t unusedPhases_ = 0;  // phases whose hook turned out to be Component's empty one
     int32_t phaseSlots_[3] = {-1, -1, -1};
 };
 

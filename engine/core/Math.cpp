@@ -92,7 +92,9 @@ Quat rotateTowards(Quat from, Quat to, float maxDegrees) {
     return slerp(from, to, std::min(1.0f, maxDegrees / total));
 }
 
-Quat slerp(Quat a, Quat b, float t) { return glm::normalize(glm::slerp(a, b, clamp01(t))); }
+Quat slerp(Quat a, Quat b, float t) {
+    return glm::normalize(glm::slerp(a, b, clamp01(t)));
+}
 
 float inverseLerp(float a, float b, float value) {
     if (a == b) {
@@ -137,7 +139,9 @@ float wrapAngle(float degrees) {
     return wrapped > 180.0f ? wrapped - 360.0f : wrapped;
 }
 
-float lerpAngle(float a, float b, float t) { return a + deltaAngle(a, b) * clamp01(t); }
+float lerpAngle(float a, float b, float t) {
+    return a + deltaAngle(a, b) * clamp01(t);
+}
 
 bool approximately(float a, float b) {
     float scale = std::max({1e-6f * std::max(std::abs(a), std::abs(b)), 1.1920929e-7f * 8});
@@ -157,7 +161,9 @@ Vec3 normalizedOrZero(Vec3 v) {
     return length > kEpsilon ? v / length : Vec3(0);
 }
 
-bool isFinite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool isFinite(Vec3 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
 
 bool isFinite(Quat q) {
     return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w);

@@ -47,14 +47,28 @@ float signedAngle(Vec3 from, Vec3 to, Vec3 axis);
 Quat rotateTowards(Quat from, Quat to, float maxDegrees);
 Quat slerp(Quat a, Quat b, float t);
 
-inline Vec3 forward(Quat rotation) { return rotation * kForward; }
-inline Vec3 up(Quat rotation) { return rotation * kUp; }
-inline Vec3 right(Quat rotation) { return rotation * kRight; }
+inline Vec3 forward(Quat rotation) {
+    return rotation * kForward;
+}
+inline Vec3 up(Quat rotation) {
+    return rotation * kUp;
+}
+inline Vec3 right(Quat rotation) {
+    return rotation * kRight;
+}
 
-inline float clamp01(float value) { return value < 0 ? 0 : (value > 1 ? 1 : value); }
-inline float lerp(float a, float b, float t) { return a + (b - a) * clamp01(t); }
-inline float lerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
-inline Vec3 lerp(Vec3 a, Vec3 b, float t) { return a + (b - a) * clamp01(t); }
+inline float clamp01(float value) {
+    return value < 0 ? 0 : (value > 1 ? 1 : value);
+}
+inline float lerp(float a, float b, float t) {
+    return a + (b - a) * clamp01(t);
+}
+inline float lerpUnclamped(float a, float b, float t) {
+    return a + (b - a) * t;
+}
+inline Vec3 lerp(Vec3 a, Vec3 b, float t) {
+    return a + (b - a) * clamp01(t);
+}
 /// Where `value` lies between a and b, clamped to [0, 1]; 0 when a equals b.
 float inverseLerp(float a, float b, float value);
 float moveTowards(float current, float target, float maxDelta);

@@ -4,6 +4,7 @@
 // is deleted. Main thread only.
 
 #include <cstdint>
+#include <vector>
 
 namespace engine {
 
@@ -15,6 +16,24 @@ struct ObjectId {
     bool operator==(const ObjectId&) const = default;
 };
 
+class Object;
+
+namespace detail {
+
+// The process-wide table behind ObjectId: a slot per id, its generation bumped on delete.
+struct ObjectSlot {
+    Object* object = nullptr;
+    uint32_t generation = 1;
+};
+struct ObjectTable {
+    std::vector<ObjectSlot> slots{ObjectSlot{}};  // index 0 is the null id
+    std::vector<uint32_t> freeSlots;
+    int live = 0;
+};
+inline ObjectTable objectTable;
+
+}  // namespace detail
+
 class Object {
 public:
     Object();
@@ -25,7 +44,14 @@ public:
     ObjectId id() const { return id_; }
 
     /// The live object with this id, or nullptr once it has been deleted.
-    static Object* find(ObjectId id);
+    static Object* find(ObjectId id) {
+        const detail::ObjectTable& table = detail::objectTable;
+        if (id.index == 0 || id.index >= table.slots.size()) {
+            return nullptr;
+        }
+        const detail::ObjectSlot& slot = table.slots[id.index];
+        return slot.generation == id.generation ? slot.object : nullptr;
+    }
     /// Number of live objects (tests use it to check that nothing leaks).
     static int liveCount();
 

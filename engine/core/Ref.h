@@ -24,8 +24,7 @@ public:
     Ref(T* object) : id_(object ? static_cast<const Object*>(object)->id() : ObjectId{}) {}
     Ref(T& object) : Ref(&object) {}
     template <class U>
-        requires std::is_base_of_v<T, U>
-    Ref(const Ref<U>& other) : id_(other.id()) {}
+    requires std::is_base_of_v<T, U> Ref(const Ref<U>& other) : id_(other.id()) {}
 
     /// The target, or nullptr once it is gone.
     T* get() const {
@@ -38,7 +37,8 @@ public:
     T& require() const {
         T* object = get();
         if (!object) {
-            throw MissingReferenceError("The object of this reference has been destroyed or was never set");
+            throw MissingReferenceError(
+                "The object of this reference has been destroyed or was never set");
         }
         return *object;
     }

@@ -157,7 +157,9 @@ Transform* Transform::parent() const {
     return up ? &up->transform() : nullptr;
 }
 
-int Transform::childCount() const { return static_cast<int>(sceneObject().children().size()); }
+int Transform::childCount() const {
+    return static_cast<int>(sceneObject().children().size());
+}
 
 Transform* Transform::child(int index) const {
     const auto& children = sceneObject().children();
@@ -288,7 +290,8 @@ void Transform::setParent(Transform* newParent, bool worldPositionStays) {
     if (worldPositionStays) {
         const Transform* up = parent();
         localPosition_ = up ? up->inverseTransformPoint(oldPosition) : oldPosition;
-        localRotation_ = up ? glm::normalize(glm::inverse(up->rotation()) * oldRotation) : oldRotation;
+        localRotation_ =
+            up ? glm::normalize(glm::inverse(up->rotation()) * oldRotation) : oldRotation;
         localScale_ = up ? divideScale(oldScale, up->lossyScale()) : oldScale;
         dirty_ = false;
         markDirty();

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <iterator>
 
 namespace engine {
 
@@ -27,7 +28,9 @@ void forEachInTree(SceneObject& object, F&& visit) {
 
 }  // namespace
 
-World::World() : previousCurrent_(currentWorld) { currentWorld = this; }
+World::World() : previousCurrent_(currentWorld) {
+    currentWorld = this;
+}
 
 World::~World() {
     // Objects go first (their onDisable and onDestroy may still talk to services), then the
@@ -43,7 +46,9 @@ World::~World() {
     }
 }
 
-World* World::current() { return currentWorld; }
+World* World::current() {
+    return currentWorld;
+}
 
 SceneObject& World::createObject(std::string name, Transform* parent) {
     return adopt(SceneObject::create(std::move(name)), parent, false);
@@ -92,8 +97,8 @@ void World::callHook(Component& component, HookMember hook, const char* hookName
         Log::error(fmt::format("Exception in {}.{} on '{}': {}", component.typeName(), hookName,
                                component.name(), error.what()));
     } catch (...) {
-        Log::error(fmt::format("Unknown exception in {}.{} on '{}'", component.typeName(),
-                               hookName, component.name()));
+        Log::error(fmt::format("Unknown exception in {}.{} on '{}'", component.typeName(), hookName,
+                               component.name()));
     }
 }
 
@@ -177,10 +182,13 @@ void World::removeFromPhases(Component& component) {
     }
 }
 
-void World::runPhase(int list, HookMember hook, const char* hookName) {
+template <int List>
+void World::runPhase() {
+    // The hook is a compile-time choice so each call is a plain virtual call.
     static constexpr uint8_t kBits[3] = {Component::kUpdate, Component::kFixedUpdate,
                                          Component::kLateUpdate};
-    std::vector<Component*>& components = phaseLists_[list];
+    static constexpr const char* kNames[3] = {"update", "fixedUpdate", "lateUpdate"};
+    std::vector<Component*>& components = phaseLists_[List];
     // Components enabled during the phase wait for the next frame.
     size_t count = components.size();
     for (size_t i = 0; i < count; ++i) {
@@ -188,24 +196,38 @@ void World::runPhase(int list, HookMember hook, const char* hookName) {
         if (!component) {
             continue;
         }
-        callHook(*component, hook, hookName);
+        try {
+            if constexpr (List == kUpdateList) {
+                component->update();
+            } else if constexpr (List == kFixedList) {
+                component->fixedUpdate();
+            } else {
+                component->lateUpdate();
+            }
+        } catch (const std::exception& error) {
+            Log::error(fmt::format("Exception in {}.{} on '{}': {}", component->typeName(),
+                                   kNames[List], component->name(), error.what()));
+        } catch (...) {
+            Log::error(fmt::format("Unknown exception in {}.{} on '{}'", component->typeName(),
+                                   kNames[List], component->name()));
+        }
         // Re-read the slot: the hook may have disabled or destroyed the component.
-        if (components[i] == component && (component->unusedPhases_ & kBits[list])) {
+        if (components[i] == component && (component->unusedPhases_ & kBits[List])) {
             components[i] = nullptr;
-            component->phaseSlots_[list] = -1;
-            phaseHoles_[list] = true;
+            component->phaseSlots_[List] = -1;
+            phaseHoles_[List] = true;
         }
     }
-    if (phaseHoles_[list]) {
+    if (phaseHoles_[List]) {
         size_t kept = 0;
         for (Component* component : components) {
             if (component) {
-                component->phaseSlots_[list] = static_cast<int32_t>(kept);
+                component->phaseSlots_[List] = static_cast<int32_t>(kept);
                 components[kept++] = component;
             }
         }
         components.resize(kept);
-        phaseHoles_[list] = false;
+        phaseHoles_[List] = false;
     }
 }
 
@@ -275,11 +297,12 @@ void World::destroyImmediate(SceneObject& object) {
 
 void World::takeFromParent(SceneObject& object, std::unique_ptr<SceneObject>& out) {
     auto& siblings = object.parent_ ? object.parent_->children_ : roots_;
-    auto it = std::find_if(siblings.begin(), siblings.end(),
+    // From the back: tearing a scene down destroys the last root first.
+    auto it = std::find_if(siblings.rbegin(), siblings.rend(),
                            [&](const auto& c) { return c.get() == &object; });
-    if (it != siblings.end()) {
+    if (it != siblings.rend()) {
         out = std::move(*it);
-        siblings.erase(it);
+        siblings.erase(std::next(it).base());
     }
 }
 
@@ -438,13 +461,14 @@ void World::step(float unscaledDeltaSeconds) {
     time_.time_ += time_.deltaTime_;
     time_.unscaledTime_ += delta;
     ++time_.frameCount_;
+    routines_.beginFrame();
 
     runPendingStarts();
 
     while (time_.fixedTime_ + time_.fixedDeltaTime_ <= time_.time_ + 1e-7) {
         time_.fixedTime_ += time_.fixedDeltaTime_;
         time_.inFixedStep_ = true;
-        runPhase(kFixedList, &Component::fixedUpdate, "fixedUpdate");
+        runPhase<kFixedList>();
         runHooks(FramePhase::FixedStep);
         routines_.resumeFixedStep();
         runHooks(FramePhase::FixedLate);
@@ -454,7 +478,7 @@ void World::step(float unscaledDeltaSeconds) {
     runHooks(FramePhase::Input);
     runHooks(FramePhase::Messages);
 
-    runPhase(kUpdateList, &Component::update, "update");
+    runPhase<kUpdateList>();
     routines_.resumeUpdate();
     runDelayedCalls();
     runHooks(FramePhase::Update);
@@ -463,7 +487,7 @@ void World::step(float unscaledDeltaSeconds) {
     runHooks(FramePhase::SolveIk);
     runHooks(FramePhase::Puppets);
 
-    runPhase(kLateList, &Component::lateUpdate, "lateUpdate");
+    runPhase<kLateList>();
     runHooks(FramePhase::Late);
 
     runHooks(FramePhase::Render);

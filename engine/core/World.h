@@ -160,7 +160,8 @@ private:
     void setWorldOfTree(SceneObject& object);
 
     void callHook(Component& component, HookMember hook, const char* hookName);
-    void runPhase(int phase, HookMember hook, const char* hookName);
+    template <int List>
+    void runPhase();
     void addToPhases(Component& component);
     void removeFromPhases(Component& component);
     void runPendingStarts();

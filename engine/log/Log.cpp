@@ -33,9 +33,15 @@ Logger& logger() {
 
 }  // namespace
 
-void Log::info(std::string_view message) { write(LogLevel::Info, message); }
-void Log::warning(std::string_view message) { write(LogLevel::Warning, message); }
-void Log::error(std::string_view message) { write(LogLevel::Error, message); }
+void Log::info(std::string_view message) {
+    write(LogLevel::Info, message);
+}
+void Log::warning(std::string_view message) {
+    write(LogLevel::Warning, message);
+}
+void Log::error(std::string_view message) {
+    write(LogLevel::Error, message);
+}
 
 void Log::write(LogLevel level, std::string_view message) {
     Logger& log = logger();
@@ -45,9 +51,15 @@ void Log::write(LogLevel level, std::string_view message) {
     }
     if (log.console) {
         switch (level) {
-            case LogLevel::Info: log.consoleLogger->info("{}", message); break;
-            case LogLevel::Warning: log.consoleLogger->warn("{}", message); break;
-            case LogLevel::Error: log.consoleLogger->error("{}", message); break;
+            case LogLevel::Info:
+                log.consoleLogger->info("{}", message);
+                break;
+            case LogLevel::Warning:
+                log.consoleLogger->warn("{}", message);
+                break;
+            case LogLevel::Error:
+                log.consoleLogger->error("{}", message);
+                break;
         }
     }
     for (auto& [id, sink] : log.sinks) {
@@ -94,7 +106,9 @@ LogCapture::LogCapture() : state_(std::make_shared<State>()) {
     });
 }
 
-LogCapture::~LogCapture() { Log::removeSink(sinkId_); }
+LogCapture::~LogCapture() {
+    Log::removeSink(sinkId_);
+}
 
 std::vector<LogLine> LogCapture::lines() const {
     std::lock_guard lock(state_->mutex);
@@ -127,8 +141,8 @@ bool LogCapture::mentions(std::string_view fragment) const {
 
 int LogCapture::count(LogLevel level) const {
     auto all = lines();
-    return static_cast<int>(std::count_if(all.begin(), all.end(),
-                                          [&](const LogLine& line) { return line.level == level; }));
+    return static_cast<int>(std::count_if(
+        all.begin(), all.end(), [&](const LogLine& line) { return line.level == level; }));
 }
 
 void LogCapture::clear() {

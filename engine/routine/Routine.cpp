@@ -1,5 +1,8 @@
 #include "engine/routine/Routine.h"
 
+#include "engine/routine/RoutineFramePool.h"
+#include "engine/routine/RoutineScheduler.h"
+
 namespace engine {
 
 std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle finished) noexcept {
@@ -8,7 +11,16 @@ std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle finished) no
     if (finished.promise().continuation) {
         return finished.promise().continuation;
     }
+    finished.promise().scheduler->noteTopFinished();
     return std::noop_coroutine();
+}
+
+void* Routine::promise_type::operator new(std::size_t size) {
+    return RoutineFramePool::allocate(size);
+}
+
+void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
+    RoutineFramePool::release(frame, size);
 }
 
 Routine::promise_type::~promise_type() {

@@ -7,6 +7,7 @@
 // lambdas: a lambda's captures die before the routine does.
 
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 
@@ -42,6 +43,8 @@ public:
         std::exception_ptr exception;
 
         ~promise_type();
+        static void* operator new(std::size_t size);
+        static void operator delete(void* frame, std::size_t size) noexcept;
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
         FinalAwaiter final_suspend() noexcept { return {}; }

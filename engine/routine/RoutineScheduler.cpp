@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace engine {
 
 RoutineScheduler::RoutineScheduler(const Time& time) : time_(time) {}
@@ -17,7 +19,7 @@ RoutineScheduler::~RoutineScheduler() {
     }
 }
 
-RoutineHandle RoutineScheduler::start(Routine routine, ObjectId owner) {
+RoutineHandle RoutineScheduler::start(Routine routine) {
     Routine::Handle top = routine.release();
     if (!top) {
         return {};
@@ -32,13 +34,12 @@ RoutineHandle RoutineScheduler::start(Routine routine, ObjectId owner) {
     }
     Slot& entry = slots_[slot];
     entry.top = top;
-    entry.owner = owner;
     entry.busy = true;
     ++running_;
     RoutineHandle handle{slot, entry.generation};
     top.promise().scheduler = this;
     top.promise().routine = handle;
-    resume(Waiter{handle, top, time_.frameCount()});
+    resume(Waiter{handle, top});
     return isRunning(handle) ? handle : RoutineHandle{};
 }
 
@@ -65,19 +66,18 @@ void RoutineScheduler::finish(uint32_t slot) {
 }
 
 void RoutineScheduler::resume(const Waiter& waiter) {
-    ObjectId owner = slots_[waiter.routine.slot].owner;
-    if (!owner.isNull() && Object::find(owner) == nullptr) {
-        finish(waiter.routine.slot);  // the owner died: cancelled, never resumed
+    waiter.resume.resume();
+    // The chain may have run to its end (the top frame's final suspend says so), or the
+    // routine may have been stopped from inside itself.
+    if (!topFinished_) {
         return;
     }
-    waiter.resume.resume();
-    // The resumed frame may have finished the whole chain, or the routine may have been
-    // stopped from inside itself.
+    topFinished_ = false;
     if (!isRunning(waiter.routine)) {
         return;
     }
     Slot& entry = slots_[waiter.routine.slot];
-    if (entry.top.done()) {
+    {
         std::exception_ptr exception = entry.top.promise().exception;
         finish(waiter.routine.slot);
         if (exception) {
@@ -92,61 +92,56 @@ void RoutineScheduler::resume(const Waiter& waiter) {
     }
 }
 
-RoutineScheduler::Waiter RoutineScheduler::makeWaiter(const Routine::promise_type& promise,
-                                                      std::coroutine_handle<> resume) const {
-    return Waiter{promise.routine, resume, time_.frameCount()};
-}
-
-void RoutineScheduler::waitNextFrame(const Routine::promise_type& promise,
-                                     std::coroutine_handle<> resume) {
-    nextFrame_.push_back(makeWaiter(promise, resume));
-}
-
 void RoutineScheduler::waitEndOfFrame(const Routine::promise_type& promise,
                                       std::coroutine_handle<> resume) {
-    endOfFrame_.push_back(makeWaiter(promise, resume));
+    endOfFrame_.push_back(Waiter{promise.routine, resume});
 }
 
 void RoutineScheduler::waitFixedStep(const Routine::promise_type& promise,
                                      std::coroutine_handle<> resume) {
-    fixedStep_.push_back(makeWaiter(promise, resume));
+    fixedStep_.push_back(Waiter{promise.routine, resume});
 }
 
 void RoutineScheduler::waitSeconds(const Routine::promise_type& promise,
-                                   std::coroutine_handle<> resume, double seconds,
-                                   bool realtime) {
+                                   std::coroutine_handle<> resume, double seconds, bool realtime) {
     double now = realtime ? time_.unscaledTime() : time_.time();
-    timed_.push_back(TimedWaiter{makeWaiter(promise, resume), now + seconds, realtime});
+    timed_.push_back(
+        TimedWaiter{Waiter{promise.routine, resume}, time_.frameCount(), now + seconds, realtime});
 }
 
 void RoutineScheduler::waitUntil(const Routine::promise_type& promise,
                                  std::coroutine_handle<> resume, std::function<bool()> condition) {
-    conditions_.push_back(ConditionWaiter{makeWaiter(promise, resume), std::move(condition)});
+    conditions_.push_back(
+        ConditionWaiter{Waiter{promise.routine, resume}, time_.frameCount(), std::move(condition)});
 }
 
-void RoutineScheduler::resumeQueue(std::vector<Waiter>& queue, std::vector<Waiter>& scratch) {
+void RoutineScheduler::resumeQueue(std::vector<Waiter>& queue, std::vector<Waiter>& scratch,
+                                   size_t ready) {
     // Waits begun while this runs land in the emptied queue and wait for the next round.
     scratch.swap(queue);
-    int frame = time_.frameCount();
-    for (const Waiter& waiter : scratch) {
-        if (!isRunning(waiter.routine)) {
-            continue;
-        }
-        if (waiter.frame < frame) {
+    ready = std::min(ready, scratch.size());
+    queue.insert(queue.end(), scratch.begin() + static_cast<std::ptrdiff_t>(ready), scratch.end());
+    for (size_t i = 0; i < ready; ++i) {
+        const Waiter& waiter = scratch[i];
+        const Slot& entry = slots_[waiter.routine.slot];
+        if (entry.busy && entry.generation == waiter.routine.generation) {
             resume(waiter);
-        } else {
-            queue.push_back(waiter);
         }
     }
     scratch.clear();
 }
 
-void RoutineScheduler::resumeFixedStep() { resumeQueue(fixedStep_, fixedStepScratch_); }
+void RoutineScheduler::resumeFixedStep() {
+    resumeQueue(fixedStep_, fixedStepScratch_, fixedStep_.size());
+}
 
-void RoutineScheduler::resumeEndOfFrame() { resumeQueue(endOfFrame_, endOfFrameScratch_); }
+void RoutineScheduler::resumeEndOfFrame() {
+    resumeQueue(endOfFrame_, endOfFrameScratch_, endOfFrame_.size());
+}
 
 void RoutineScheduler::resumeUpdate() {
-    resumeQueue(nextFrame_, nextFrameScratch_);
+    resumeQueue(nextFrame_, nextFrameScratch_, nextFrameReady_);
+    nextFrameReady_ = 0;
 
     int frame = time_.frameCount();
     timedScratch_.swap(timed_);
@@ -155,7 +150,7 @@ void RoutineScheduler::resumeUpdate() {
             continue;
         }
         double now = timed.realtime ? time_.unscaledTime() : time_.time();
-        if (timed.waiter.frame < frame && now >= timed.until) {
+        if (timed.frame < frame && now >= timed.until) {
             resume(timed.waiter);
         } else {
             timed_.push_back(timed);
@@ -169,7 +164,7 @@ void RoutineScheduler::resumeUpdate() {
             continue;
         }
         bool ready = false;
-        if (waiting.waiter.frame < frame) {
+        if (waiting.frame < frame) {
             try {
                 ready = waiting.condition();
             } catch (const std::exception& error) {

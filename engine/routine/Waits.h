@@ -1,7 +1,8 @@
 #pragma once
 // What a routine can wait for: `co_await nextFrame()`, `endOfFrame()`, `fixedStep()`,
 // `seconds(s)` (scaled game time), `realtimeSeconds(s)`, `until(condition)`.
-// A wait begun in one frame never ends in that same frame.
+// Next-frame, timed and condition waits begun in one frame never end in that same frame;
+// an end-of-frame wait begun before the end of a frame ends at the end of that frame.
 
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineScheduler.h"
@@ -12,7 +13,16 @@ namespace engine {
 
 namespace detail {
 
-enum class WaitKind { NextFrame, EndOfFrame, FixedStep, Seconds, RealtimeSeconds };
+// The most common wait gets its own awaiter so that it inlines to a queue push.
+struct NextFrameWait {
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle routine) const {
+        routine.promise().scheduler->waitNextFrame(routine.promise(), routine);
+    }
+    void await_resume() const noexcept {}
+};
+
+enum class WaitKind { EndOfFrame, FixedStep, Seconds, RealtimeSeconds };
 
 struct SimpleWait {
     WaitKind kind;
@@ -22,9 +32,12 @@ struct SimpleWait {
     void await_suspend(Routine::Handle routine) const {
         RoutineScheduler& scheduler = *routine.promise().scheduler;
         switch (kind) {
-            case WaitKind::NextFrame: scheduler.waitNextFrame(routine.promise(), routine); break;
-            case WaitKind::EndOfFrame: scheduler.waitEndOfFrame(routine.promise(), routine); break;
-            case WaitKind::FixedStep: scheduler.waitFixedStep(routine.promise(), routine); break;
+            case WaitKind::EndOfFrame:
+                scheduler.waitEndOfFrame(routine.promise(), routine);
+                break;
+            case WaitKind::FixedStep:
+                scheduler.waitFixedStep(routine.promise(), routine);
+                break;
             case WaitKind::Seconds:
                 scheduler.waitSeconds(routine.promise(), routine, seconds, false);
                 break;
@@ -49,13 +62,22 @@ struct ConditionWait {
 }  // namespace detail
 
 /// Resumes in the next frame, after the updates.
-inline detail::SimpleWait nextFrame() { return {detail::WaitKind::NextFrame}; }
-/// Resumes at the end of the frame, after rendering; at the earliest in the next frame.
-inline detail::SimpleWait endOfFrame() { return {detail::WaitKind::EndOfFrame}; }
+inline detail::NextFrameWait nextFrame() {
+    return {};
+}
+/// Resumes at the end of this frame, after rendering (from inside an end-of-frame
+/// resumption: at the end of the next frame). Two in a row take two frames.
+inline detail::SimpleWait endOfFrame() {
+    return {detail::WaitKind::EndOfFrame};
+}
 /// Resumes after the next fixed physics step.
-inline detail::SimpleWait fixedStep() { return {detail::WaitKind::FixedStep}; }
+inline detail::SimpleWait fixedStep() {
+    return {detail::WaitKind::FixedStep};
+}
 /// Resumes once `s` seconds of scaled game time have passed (at the earliest next frame).
-inline detail::SimpleWait seconds(double s) { return {detail::WaitKind::Seconds, s}; }
+inline detail::SimpleWait seconds(double s) {
+    return {detail::WaitKind::Seconds, s};
+}
 /// Like seconds, in unscaled time: it runs on at time scale 0.
 inline detail::SimpleWait realtimeSeconds(double s) {
     return {detail::WaitKind::RealtimeSeconds, s};

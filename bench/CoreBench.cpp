@@ -1,0 +1,132 @@
+// Frame-loop costs: 10,000 behaviours with an empty update and 10,000 routines awaiting the
+// next frame, each against a plain loop making the same 10,000 virtual update calls on the
+// same objects, measured in the same run; and the heap allocations of a steady frame.
+
+#include "engine/core/World.h"
+#include "engine/log/Log.h"
+#include "engine/routine/Waits.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <new>
+#include <vector>
+
+namespace {
+
+std::atomic<long> allocations{0};
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) {
+        return p;
+    }
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+
+namespace {
+
+constexpr int kCount = 10000;
+int sink = 0;
+
+struct Empty : engine::Behaviour {
+    void update() override { benchmark::DoNotOptimize(sink); }
+    engine::Routine everyFrame() {
+        while (true) {
+            co_await engine::nextFrame();
+        }
+    }
+};
+
+/// Fastest of several timed runs of `body`, in seconds per run.
+template <class F>
+double fastest(F&& body, int runs = 30) {
+    double best = 1e9;
+    for (int i = 0; i < runs; ++i) {
+        auto begin = std::chrono::steady_clock::now();
+        body();
+        std::chrono::duration<double> took = std::chrono::steady_clock::now() - begin;
+        best = std::min(best, took.count());
+    }
+    return best;
+}
+
+/// A World of kCount objects with one Empty behaviour each, started.
+struct Scene {
+    engine::World world;
+    std::vector<Empty*> behaviours;
+
+    explicit Scene(bool withRoutines) {
+        for (int i = 0; i < kCount; ++i) {
+            auto& behaviour = world.createObject("o").addComponent<Empty>();
+            behaviours.push_back(&behaviour);
+        }
+        world.step(0.001f);
+        if (withRoutines) {
+            for (Empty* behaviour : behaviours) {
+                behaviour->setEnabled(false);  // leave only the routines to measure
+                behaviour->startRoutine(behaviour->everyFrame());
+            }
+        }
+        world.step(0.001f);
+    }
+    // Frames shorter than the fixed step keep physics-free frames comparable.
+    void frame() { world.step(0.001f); }
+};
+
+double plainLoopSeconds(const std::vector<Empty*>& objects) {
+    std::vector<engine::Component*> calls(objects.begin(), objects.end());
+    return fastest([&] {
+        for (engine::Component* object : calls) {
+            object->update();
+        }
+    });
+}
+
+void reportAgainstPlainLoop(benchmark::State& state, Scene& scene) {
+    double plain = plainLoopSeconds(scene.behaviours);
+    double frame = fastest([&] { scene.frame(); });
+    long before = allocations.load();
+    scene.frame();
+    long steadyAllocations = allocations.load() - before;
+    state.counters["plain_us"] = plain * 1e6;
+    state.counters["frame_us"] = frame * 1e6;
+    state.counters["ratio"] = frame / plain;
+    state.counters["allocs_per_frame"] = static_cast<double>(steadyAllocations);
+}
+
+void BM_FrameOf10kEmptyUpdates(benchmark::State& state) {
+    engine::Log::setConsoleEnabled(false);
+    Scene scene(false);
+    for (auto _ : state) {
+        scene.frame();
+    }
+    reportAgainstPlainLoop(state, scene);
+}
+BENCHMARK(BM_FrameOf10kEmptyUpdates)->Unit(benchmark::kMicrosecond);
+
+void BM_FrameOf10kRoutinesAwaitingNextFrame(benchmark::State& state) {
+    engine::Log::setConsoleEnabled(false);
+    Scene scene(true);
+    for (auto _ : state) {
+        scene.frame();
+    }
+    reportAgainstPlainLoop(state, scene);
+}
+BENCHMARK(BM_FrameOf10kRoutinesAwaitingNextFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
