@@ -1,0 +1,54 @@
+#pragma once
+// Base of every component that draws: materials, draw order and a world-space box. Untouched
+// renderers share the Materials they were given; material() and setMaterial() give this
+// renderer its own copy, so a change there reaches no other renderer. Main thread.
+
+#include "engine/core/Bounds.h"
+#include "engine/core/Component.h"
+#include "engine/render/Material.h"
+
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+class Renderer : public Component {
+public:
+    /// Box around what this renderer draws, in world space.
+    virtual Bounds bounds() const = 0;
+    /// The layer of the renderer's object (cameras cull by it).
+    int layer() const;
+
+    /// The first material as given, shared with whoever else uses it; nullptr when none.
+    std::shared_ptr<Material> sharedMaterial() const;
+    /// Replaces the first material (adding a slot when there is none); shared, not copied.
+    void setSharedMaterial(std::shared_ptr<Material> material);
+    const std::vector<std::shared_ptr<Material>>& sharedMaterials() const { return materials_; }
+    void setSharedMaterials(std::vector<std::shared_ptr<Material>> materials);
+
+    /// This renderer's own copy of the first material, made on first use; nullptr when none.
+    std::shared_ptr<Material> material();
+    /// Uses a copy of `material` as this renderer's own first material.
+    void setMaterial(const std::shared_ptr<Material>& material);
+    /// This renderer's own copies of every material, made on first use.
+    std::vector<std::shared_ptr<Material>> materials();
+
+    /// Among renderers of the same render queue, lower orders draw first.
+    int sortingOrder() const { return sortingOrder_; }
+    void setSortingOrder(int order) { sortingOrder_ = order; }
+
+protected:
+    /// Box `local` in the object's space turned into a world-space box.
+    Bounds localToWorld(const Bounds& local) const;
+    /// Box around `points`; a zero-size box at `whenEmpty` when there are none.
+    static Bounds enclose(const std::vector<Vec3>& points, Vec3 whenEmpty);
+
+private:
+    std::shared_ptr<Material> ownCopy(size_t slot);
+
+    std::vector<std::shared_ptr<Material>> materials_;
+    std::vector<bool> owned_;  // slot holds a copy made for this renderer
+    int sortingOrder_ = 0;
+};
+
+}  // namespace engine
