@@ -397,24 +397,40 @@ void World::unloadScene() {
 
 int World::addPhaseHook(FramePhase phase, std::function<void()> hook) {
     int id = nextHookId_++;
-    hooks_[static_cast<int>(phase)].push_back(Hook{id, std::move(hook)});
+    hooks_[static_cast<int>(phase)].push_back(std::make_unique<Hook>(Hook{id, std::move(hook)}));
     return id;
 }
 
 void World::removePhaseHook(int id) {
+    // Only marked here: the hook may be the one running. runHooks drops it afterwards.
     for (auto& hooks : hooks_) {
-        std::erase_if(hooks, [id](const Hook& hook) { return hook.id == id; });
+        for (auto& hook : hooks) {
+            if (hook->id == id) {
+                hook->id = 0;
+                hooksRemoved_ = true;
+            }
+        }
     }
 }
 
 void World::runHooks(FramePhase phase) {
     auto& hooks = hooks_[static_cast<int>(phase)];
     for (size_t i = 0; i < hooks.size(); ++i) {
+        Hook* hook = hooks[i].get();
+        if (hook->id == 0) {
+            continue;
+        }
         try {
-            hooks[i].call();
+            hook->call();
         } catch (const std::exception& error) {
             Log::error(fmt::format("Exception in a frame-phase hook: {}", error.what()));
         }
+    }
+    if (hooksRemoved_) {
+        for (auto& list : hooks_) {
+            std::erase_if(list, [](const auto& h) { return h->id == 0; });
+        }
+        hooksRemoved_ = false;
     }
 }
 

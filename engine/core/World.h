@@ -179,7 +179,9 @@ private:
     bool phaseHoles_[3] = {false, false, false};
     std::vector<ObjectId> pendingDestroys_, pendingDestroysScratch_;
     std::vector<DelayedCall> delayedCalls_, delayedCallsScratch_;
-    std::vector<Hook> hooks_[static_cast<int>(FramePhase::Count)];
+    // Boxed so a hook that adds or removes hooks never moves the one running.
+    std::vector<std::unique_ptr<Hook>> hooks_[static_cast<int>(FramePhase::Count)];
+    bool hooksRemoved_ = false;
     int nextHookId_ = 1;
     std::vector<std::pair<std::type_index, std::unique_ptr<WorldService>>> services_;
     World* previousCurrent_ = nullptr;
