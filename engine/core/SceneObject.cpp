@@ -4,6 +4,8 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 
+#include <stdexcept>
+
 namespace engine {
 
 SceneObject::SceneObject(std::string name) : name_(std::move(name)) {
@@ -48,6 +50,23 @@ void SceneObject::setActive(bool active) {
     } else {
         world_->deactivateTree(*this);
     }
+}
+
+SceneObject& SceneObject::addChild(std::unique_ptr<SceneObject> child) {
+    if (world_ || child->world_ || child->parent_) {
+        throw std::logic_error("addChild: '" + child->name_ + "' and '" + name_ +
+                               "' must be detached, the child a root");
+    }
+    for (const SceneObject* above = this; above; above = above->parent_) {
+        if (above == child.get()) {
+            throw std::logic_error("addChild: '" + name_ + "' is inside '" + child->name_ + "'");
+        }
+    }
+    SceneObject& result = *child;
+    result.parent_ = this;
+    children_.push_back(std::move(child));
+    result.transform().markDirty();
+    return result;
 }
 
 Component& SceneObject::addComponent(std::unique_ptr<Component> component) {

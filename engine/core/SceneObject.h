@@ -49,6 +49,10 @@ public:
     /// Destroy was requested and takes effect at the end of the frame.
     bool isPendingDestroy() const { return pendingDestroy_; }
 
+    /// Moves the detached root `child` under this detached object, after its children (how
+    /// templates and copies are assembled before a World adopts them).
+    SceneObject& addChild(std::unique_ptr<SceneObject> child);
+
     /// Adds a component; on an active object of a World its awake and onEnable run at once.
     template <class T, class... Args>
     T& addComponent(Args&&... args) {
