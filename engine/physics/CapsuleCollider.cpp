@@ -1,0 +1,37 @@
+#include "engine/physics/CapsuleCollider.h"
+
+#include "engine/physics/PhysicsChecks.h"
+
+namespace engine {
+
+void CapsuleCollider::setCenter(Vec3 center) {
+    if (detail::acceptFinite(*this, "center", center)) {
+        center_ = center;
+        shapeChanged();
+    }
+}
+
+void CapsuleCollider::setRadius(float radius) {
+    if (detail::acceptFinite(*this, "radius", radius)) {
+        radius_ = radius;
+        shapeChanged();
+    }
+}
+
+void CapsuleCollider::setHeight(float height) {
+    if (detail::acceptFinite(*this, "height", height)) {
+        height_ = height;
+        shapeChanged();
+    }
+}
+
+void CapsuleCollider::setDirection(int axis) {
+    if (axis < 0 || axis > 2) {
+        detail::refuse(*this, "direction", "0, 1 or 2");
+        return;
+    }
+    direction_ = axis;
+    shapeChanged();
+}
+
+}  // namespace engine
