@@ -3,6 +3,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
+#include "engine/reflect/TypeBuilder.h"
 
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/ext/matrix_transform.hpp>
@@ -54,6 +55,21 @@ Camera* Camera::main(World& world) {
         }
     }
     return first;
+}
+
+void Camera::describe(TypeBuilder<Camera>& type) {
+    type.field("orthographic", &Camera::orthographic_)
+        .field("fieldOfView", &Camera::fieldOfView_)
+        .field("orthographicSize", &Camera::orthographicSize_)
+        .field("nearClipPlane", &Camera::nearClipPlane_)
+        .field("farClipPlane", &Camera::farClipPlane_)
+        .field("backgroundColor", &Camera::backgroundColor_)
+        .field("depth", &Camera::depth_);
+}
+
+void Camera::awake() {
+    setFieldOfView(fieldOfView_);
+    setOrthographicSize(orthographicSize_);
 }
 
 void Camera::onEnable() {

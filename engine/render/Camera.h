@@ -14,6 +14,8 @@
 namespace engine {
 
 class World;
+template <class T>
+class TypeBuilder;
 
 class Camera : public Component {
 public:
@@ -71,6 +73,12 @@ public:
     Ray viewportPointToRay(Vec2 viewportPoint) const;
     Ray screenPointToRay(Vec2 screenPoint) const;
 
+    /// Content sets the settings above except cullingMask (every layer) and aspect (the
+    /// screen's).
+    static void describe(TypeBuilder<Camera>& type);
+
+    /// Brings values content or a template copy wrote into their ranges.
+    void awake() override;
     void onEnable() override;
     void onDisable() override;
 

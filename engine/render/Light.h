@@ -7,6 +7,9 @@
 
 namespace engine {
 
+template <class T>
+class TypeBuilder;
+
 enum class LightType { Directional, Point };
 
 class Light : public Component {
@@ -21,6 +24,9 @@ public:
     /// Reach of a point light in world units.
     float range() const { return range_; }
     void setRange(float range) { range_ = range; }
+
+    /// Content names the type "lightType" ("type" names the component).
+    static void describe(TypeBuilder<Light>& type);
 
 private:
     LightType type_ = LightType::Directional;

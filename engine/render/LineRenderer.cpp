@@ -1,6 +1,7 @@
 #include "engine/render/LineRenderer.h"
 
 #include "engine/core/Transform.h"
+#include "engine/reflect/TypeBuilder.h"
 
 #include <fmt/format.h>
 
@@ -19,6 +20,16 @@ void requireIndex(int index, int count, const std::string& owner) {
 }
 
 }  // namespace
+
+void LineRenderer::describe(TypeBuilder<LineRenderer>& type) {
+    type.field("positions", &LineRenderer::positions_)
+        .field("useWorldSpace", &LineRenderer::useWorldSpace_)
+        .field("loop", &LineRenderer::loop_)
+        .field("startWidth", &LineRenderer::startWidth_)
+        .field("endWidth", &LineRenderer::endWidth_)
+        .field("startColor", &LineRenderer::startColor_)
+        .field("endColor", &LineRenderer::endColor_);
+}
 
 void LineRenderer::setPositionCount(int count) {
     positions_.resize(static_cast<size_t>(std::max(count, 0)), Vec3(0));

@@ -9,6 +9,9 @@
 
 namespace engine {
 
+template <class T>
+class TypeBuilder;
+
 class LineRenderer : public Renderer {
 public:
     int positionCount() const { return static_cast<int>(positions_.size()); }
@@ -40,6 +43,8 @@ public:
     /// Box around the world positions (the object's position without any), grown by the wider
     /// of the two widths.
     Bounds bounds() const override;
+
+    static void describe(TypeBuilder<LineRenderer>& type);
 
 private:
     std::vector<Vec3> positions_;

@@ -2,11 +2,29 @@
 
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/reflect/TypeBuilder.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace engine {
+
+void ParticleSystem::describe(TypeBuilder<ParticleSystem>& type) {
+    type.field("duration", &ParticleSystem::duration_)
+        .field("loop", &ParticleSystem::loop_)
+        .field("playOnAwake", &ParticleSystem::playOnAwake_)
+        .field("startLifetime", &ParticleSystem::startLifetime_)
+        .field("startSpeed", &ParticleSystem::startSpeed_)
+        .field("startSize", &ParticleSystem::startSize_)
+        .field("startColor", &ParticleSystem::startColor_)
+        .field("maxParticles", &ParticleSystem::maxParticles_)
+        .field("rateOverTime", &ParticleSystem::rateOverTime_)
+        .field("coneAngle", &ParticleSystem::coneAngle_);
+    type.method("play", &ParticleSystem::play)
+        .method("stop", &ParticleSystem::stop)
+        .method("pause", &ParticleSystem::pause)
+        .method("clear", &ParticleSystem::clear);
+}
 
 void ParticleSystem::play() {
     if (paused_) {

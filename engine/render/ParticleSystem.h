@@ -12,6 +12,9 @@
 
 namespace engine {
 
+template <class T>
+class TypeBuilder;
+
 class ParticleSystem : public Renderer {
 public:
     struct Particle {
@@ -77,6 +80,10 @@ public:
     void update() override;
     /// Box around the living particles, each grown by its size (the object's position without any).
     Bounds bounds() const override;
+
+    /// Content sets the settings above except randomSeed (0 for content); scene events may call
+    /// play, stop, pause and clear.
+    static void describe(TypeBuilder<ParticleSystem>& type);
 
 private:
     float random01();

@@ -2,8 +2,29 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/reflect/TypeBuilder.h"
 
 namespace engine {
+
+void Renderer::describe(TypeBuilder<Renderer>& type) {
+    type.field("sortingOrder", &Renderer::sortingOrder_)
+        .field("shader", &Renderer::shader_)
+        .field("color", &Renderer::color_)
+        .field("renderQueue", &Renderer::renderQueue_);
+}
+
+void Renderer::awake() {
+    bool described =
+        !shader_.empty() || color_ != Color::white() || renderQueue_ != Material::kGeometryQueue;
+    if (!materials_.empty() || !described) {
+        return;
+    }
+    auto built =
+        shader_.empty() ? std::make_shared<Material>() : std::make_shared<Material>(shader_);
+    built->setColor(color_);
+    built->setRenderQueue(renderQueue_);
+    setSharedMaterial(std::move(built));
+}
 
 int Renderer::layer() const {
     return sceneObject().layer();

@@ -1,16 +1,21 @@
 #pragma once
 // Base of every component that draws: materials, draw order and a world-space box. Untouched
 // renderers share the Materials they were given; material() and setMaterial() give this
-// renderer its own copy, so a change there reaches no other renderer. Main thread.
+// renderer its own copy, so a change there reaches no other renderer. Content describes the
+// material a renderer gets when it awakes without one (see describe). Main thread.
 
 #include "engine/core/Bounds.h"
 #include "engine/core/Component.h"
 #include "engine/render/Material.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace engine {
+
+template <class T>
+class TypeBuilder;
 
 class Renderer : public Component {
 public:
@@ -37,6 +42,13 @@ public:
     int sortingOrder() const { return sortingOrder_; }
     void setSortingOrder(int order) { sortingOrder_ = order; }
 
+    /// Content: "sortingOrder", and "shader", "color" (its "_Color") and "renderQueue" of the
+    /// material awake gives a renderer that has none, when any of the three differs from its
+    /// default (an unnamed shader is "Standard"). They are not read again afterwards.
+    static void describe(TypeBuilder<Renderer>& type);
+
+    void awake() override;
+
 protected:
     /// Box `local` in the object's space turned into a world-space box.
     Bounds localToWorld(const Bounds& local) const;
@@ -49,6 +61,9 @@ private:
     std::vector<std::shared_ptr<Material>> materials_;
     std::vector<bool> owned_;  // slot holds a copy made for this renderer
     int sortingOrder_ = 0;
+    std::string shader_;
+    Color color_ = Color::white();
+    int renderQueue_ = Material::kGeometryQueue;
 };
 
 }  // namespace engine

@@ -1,5 +1,9 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 
+#include "engine/core/World.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/render/MeshLibrary.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -58,6 +62,20 @@ std::vector<Vec3> SkinnedMeshRenderer::deformedVertices() const {
         }
     }
     return vertices;
+}
+
+void SkinnedMeshRenderer::describe(TypeBuilder<SkinnedMeshRenderer>& type) {
+    type.field("mesh", &SkinnedMeshRenderer::meshName_)
+        .field("blendShapeWeights", &SkinnedMeshRenderer::weights_)
+        .field("bones", &SkinnedMeshRenderer::bones_)
+        .field("rootBone", &SkinnedMeshRenderer::rootBone_);
+}
+
+void SkinnedMeshRenderer::awake() {
+    Renderer::awake();
+    if (!mesh_ && !meshName_.empty()) {
+        mesh_ = world().service<MeshLibrary>().load(meshName_);
+    }
 }
 
 Bounds SkinnedMeshRenderer::bounds() const {

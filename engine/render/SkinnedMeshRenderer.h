@@ -1,7 +1,9 @@
 #pragma once
 // Draws a shared mesh deformed by its blend shapes: each shape moves the vertices by weight/100
 // of its offsets (0 = none, 100 = the full shape; larger weights go further). Holds the bone
-// transforms and root bone of a skinned character. Main thread.
+// transforms and root bone of a skinned character. Content names the mesh ("mesh": a primitive
+// or a mesh file with blend shapes, see MeshLibrary), loaded when the renderer awakes, and its
+// authored weights ("blendShapeWeights"). Main thread.
 
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
@@ -9,6 +11,7 @@
 #include "engine/render/Renderer.h"
 
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -18,7 +21,11 @@ class SkinnedMeshRenderer : public Renderer {
 public:
     /// The mesh, shared (never copied: the weights live in the renderer).
     const std::shared_ptr<Mesh>& sharedMesh() const { return mesh_; }
-    void setSharedMesh(std::shared_ptr<Mesh> mesh) { mesh_ = std::move(mesh); }
+    /// The mesh content named is forgotten.
+    void setSharedMesh(std::shared_ptr<Mesh> mesh) {
+        mesh_ = std::move(mesh);
+        meshName_.clear();
+    }
 
     /// Number of blend shapes of the mesh (0 without one).
     int blendShapeCount() const;
@@ -43,10 +50,16 @@ public:
     /// position without a mesh.
     Bounds bounds() const override;
 
+    static void describe(TypeBuilder<SkinnedMeshRenderer>& type);
+
+    /// Also loads the mesh content named, unless code gave the renderer a mesh first.
+    void awake() override;
+
 private:
     void requireShape(int index) const;
 
     std::shared_ptr<Mesh> mesh_;
+    std::string meshName_;  // the mesh content named, kept for template copies
     std::vector<float> weights_;
     std::vector<Ref<Transform>> bones_;
     Ref<Transform> rootBone_;

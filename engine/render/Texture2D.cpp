@@ -16,13 +16,28 @@ uint8_t toByte(float channel) {
 
 }  // namespace
 
-Texture2D::Texture2D(int width, int height, std::string name)
-    : name_(std::move(name)), width_(width), height_(height) {
+void Texture2D::requireSize(int width, int height) {
     if (width < 1 || height < 1 || width > kMaxSize || height > kMaxSize) {
         throw std::invalid_argument(
             fmt::format("Texture size {}x{} is outside 1..{}", width, height, kMaxSize));
     }
+}
+
+Texture2D::Texture2D(int width, int height, std::string name)
+    : name_(std::move(name)), width_(width), height_(height) {
+    requireSize(width, height);
     pixels_.assign(static_cast<size_t>(width) * height * 4, 0);
+}
+
+Texture2D::Texture2D(int width, int height, std::vector<uint8_t> pixels, std::string name)
+    : name_(std::move(name)), width_(width), height_(height) {
+    requireSize(width, height);
+    size_t expected = static_cast<size_t>(width) * height * 4;
+    if (pixels.size() != expected) {
+        throw std::invalid_argument(fmt::format("Texture '{}' of {}x{} needs {} bytes, got {}",
+                                                name_, width, height, expected, pixels.size()));
+    }
+    pixels_ = std::move(pixels);
 }
 
 size_t Texture2D::offsetOf(int x, int y) const {

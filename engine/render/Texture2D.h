@@ -17,6 +17,9 @@ public:
     /// A transparent black picture; throws std::invalid_argument unless both sizes are
     /// within 1..kMaxSize.
     Texture2D(int width, int height, std::string name = {});
+    /// A picture of `pixels` (laid out as pixels() is); throws std::invalid_argument for a size
+    /// outside 1..kMaxSize or a byte count other than width × height × 4.
+    Texture2D(int width, int height, std::vector<uint8_t> pixels, std::string name = {});
 
     const std::string& name() const { return name_; }
     void setName(std::string name) { name_ = std::move(name); }
@@ -35,6 +38,7 @@ public:
     void setPixels(std::vector<uint8_t> pixels);
 
 private:
+    static void requireSize(int width, int height);
     size_t offsetOf(int x, int y) const;
 
     std::string name_;

@@ -2,10 +2,22 @@
 
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/reflect/TypeBuilder.h"
 
 #include <algorithm>
 
 namespace engine {
+
+void TrailRenderer::describe(TypeBuilder<TrailRenderer>& type) {
+    type.field("time", &TrailRenderer::time_)
+        .field("minVertexDistance", &TrailRenderer::minVertexDistance_)
+        .field("emitting", &TrailRenderer::emitting_)
+        .field("startWidth", &TrailRenderer::startWidth_)
+        .field("endWidth", &TrailRenderer::endWidth_)
+        .field("startColor", &TrailRenderer::startColor_)
+        .field("endColor", &TrailRenderer::endColor_);
+    type.method("clear", &TrailRenderer::clear);
+}
 
 void TrailRenderer::clear() {
     positions_.clear();

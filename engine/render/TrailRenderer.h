@@ -11,6 +11,9 @@
 
 namespace engine {
 
+template <class T>
+class TypeBuilder;
+
 class TrailRenderer : public Renderer {
 public:
     /// Seconds a point lives.
@@ -40,6 +43,9 @@ public:
     void lateUpdate() override;
     /// Box around the points (the object's position without any), grown by the wider width.
     Bounds bounds() const override;
+
+    /// Content sets the settings above; scene events may call clear.
+    static void describe(TypeBuilder<TrailRenderer>& type);
 
 private:
     float time_ = 5;

@@ -9,6 +9,9 @@
 
 namespace engine {
 
+template <class T>
+class TypeBuilder;
+
 class Button : public Component, public PointerHandler {
 public:
     /// Content wires calls here; code adds listeners.
@@ -19,6 +22,9 @@ public:
     bool isInteractable() const { return interactable_ && isActiveAndEnabled(); }
 
     void onPointerClick(const PointerEvent& event) override;
+
+    /// Content sets "interactable" and wires "onClick"; scene events may call setInteractable.
+    static void describe(TypeBuilder<Button>& type);
 
 private:
     Event<> onClick_;

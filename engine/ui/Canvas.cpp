@@ -3,6 +3,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/reflect/TypeBuilder.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiEventSystem.h"
@@ -86,7 +87,20 @@ bool Canvas::isRootCanvas() const {
     return true;
 }
 
+void Canvas::describe(TypeBuilder<Canvas>& type) {
+    type.field("renderMode", &Canvas::renderMode_)
+        .field("scaleMode", &Canvas::scaleMode_)
+        .field("referenceResolution", &Canvas::referenceResolution_)
+        .field("matchWidthOrHeight", &Canvas::matchWidthOrHeight_)
+        .field("constantScaleFactor", &Canvas::constantScaleFactor_)
+        .field("sortingOrder", &Canvas::sortingOrder_)
+        .field("worldCamera", &Canvas::worldCamera_);
+}
+
 void Canvas::awake() {
+    setReferenceResolution(referenceResolution_);
+    setMatchWidthOrHeight(matchWidthOrHeight_);
+    setConstantScaleFactor(constantScaleFactor_);
     if (!getComponent<RectTransform>()) {
         sceneObject().addComponent<RectTransform>();
     }

@@ -14,6 +14,8 @@ namespace engine {
 
 class Camera;
 class RectTransform;
+template <class T>
+class TypeBuilder;
 
 enum class CanvasRenderMode { ScreenSpaceOverlay, WorldSpace };
 /// ConstantPixelSize: a fixed scale factor; ScaleWithScreenSize: the screen compared with the
@@ -63,6 +65,10 @@ public:
     /// canvas's pivot over the point.
     Vec2 worldToCanvasPosition(const Camera& camera, Vec3 worldPoint) const;
 
+    static void describe(TypeBuilder<Canvas>& type);
+
+    /// Adds a RectTransform when there is none and brings values content or a template copy
+    /// wrote into their ranges.
     void awake() override;
     void onEnable() override { refresh(); }
     void update() override { refresh(); }

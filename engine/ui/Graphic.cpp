@@ -1,5 +1,6 @@
 #include "engine/ui/Graphic.h"
 
+#include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
@@ -20,6 +21,10 @@ std::shared_ptr<Material> Graphic::material() {
         ownsMaterial_ = true;
     }
     return material_;
+}
+
+void Graphic::describe(TypeBuilder<Graphic>& type) {
+    type.field("color", &Graphic::color_).field("raycastTarget", &Graphic::raycastTarget_);
 }
 
 RectTransform* Graphic::rectTransform() const {

@@ -14,6 +14,8 @@ namespace engine {
 
 class Canvas;
 class RectTransform;
+template <class T>
+class TypeBuilder;
 
 class Graphic : public Component {
 public:
@@ -44,6 +46,9 @@ public:
     /// True when it is active and enabled, a raycast target, and the screen point (pixels)
     /// falls on its rectangle.
     bool raycast(Vec2 screenPoint) const;
+
+    /// Content sets "color" and "raycastTarget"; the material is the default one.
+    static void describe(TypeBuilder<Graphic>& type);
 
 private:
     Color color_ = Color::white();

@@ -32,6 +32,12 @@ public:
     bool preserveAspect() const { return preserveAspect_; }
     void setPreserveAspect(bool preserve) { preserveAspect_ = preserve; }
 
+    /// Content names the type "imageType" ("type" names the component).
+    static void describe(TypeBuilder<Image>& type);
+
+    /// Brings a fill amount content or a template copy wrote into its range.
+    void awake() override { setFillAmount(fillAmount_); }
+
 private:
     std::string sprite_;
     Type type_ = Type::Simple;

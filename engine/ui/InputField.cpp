@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/reflect/TypeBuilder.h"
 
 #include <utility>
 
@@ -19,6 +20,16 @@ void removeLastCharacter(std::string& text) {
 }
 
 }  // namespace
+
+void InputField::describe(TypeBuilder<InputField>& type) {
+    type.field("text", &InputField::text_)
+        .field("interactable", &InputField::interactable_)
+        .field("onValueChanged", &InputField::onValueChanged_)
+        .field("onEndEdit", &InputField::onEndEdit_);
+    type.method("setText", &InputField::setText)
+        .method("activateInputField", &InputField::activateInputField)
+        .method("deactivateInputField", &InputField::deactivateInputField);
+}
 
 void InputField::setText(std::string text) {
     if (text == text_) {

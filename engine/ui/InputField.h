@@ -12,6 +12,9 @@
 
 namespace engine {
 
+template <class T>
+class TypeBuilder;
+
 class InputField : public Component, public PointerHandler {
 public:
     const std::string& text() const { return text_; }
@@ -31,6 +34,10 @@ public:
     void onPointerClick(const PointerEvent& event) override;
     void update() override;
     void onDisable() override { deactivateInputField(); }
+
+    /// Content sets "text" and "interactable" and wires "onValueChanged" and "onEndEdit";
+    /// scene events may call setText, activateInputField and deactivateInputField.
+    static void describe(TypeBuilder<InputField>& type);
 
 private:
     std::string text_;

@@ -2,12 +2,24 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 #include <vector>
 
 namespace engine {
+
+void LayoutGroup::describe(TypeBuilder<LayoutGroup>& type) {
+    type.field("paddingLeft", &LayoutGroup::paddingLeft_)
+        .field("paddingRight", &LayoutGroup::paddingRight_)
+        .field("paddingTop", &LayoutGroup::paddingTop_)
+        .field("paddingBottom", &LayoutGroup::paddingBottom_)
+        .field("spacing", &LayoutGroup::spacing_)
+        .field("childAlignment", &LayoutGroup::childAlignment_)
+        .field("controlChildWidth", &LayoutGroup::controlChildWidth_)
+        .field("controlChildHeight", &LayoutGroup::controlChildHeight_);
+}
 
 Vec2 LayoutGroup::childSize(const RectTransform& child, Vec2 room) const {
     Vec2 size = child.rect().size;
@@ -31,9 +43,9 @@ void LayoutGroup::arrange() {
         return;
     }
     Rect area = own->rect();
-    Rect inner(area.x() + padding_.left, area.y() + padding_.bottom,
-               area.width() - padding_.left - padding_.right,
-               area.height() - padding_.top - padding_.bottom);
+    Padding pad = padding();
+    Rect inner(area.x() + pad.left, area.y() + pad.bottom, area.width() - pad.left - pad.right,
+               area.height() - pad.top - pad.bottom);
     std::vector<RectTransform*> children;
     std::vector<Vec2> sizes;
     float total = 0;

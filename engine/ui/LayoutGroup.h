@@ -12,6 +12,8 @@
 namespace engine {
 
 class RectTransform;
+template <class T>
+class TypeBuilder;
 
 /// Room kept free inside a rectangle's edges, in its units.
 struct Padding {
@@ -23,8 +25,13 @@ struct Padding {
 
 class LayoutGroup : public Component {
 public:
-    Padding padding() const { return padding_; }
-    void setPadding(Padding padding) { padding_ = padding; }
+    Padding padding() const { return {paddingLeft_, paddingRight_, paddingTop_, paddingBottom_}; }
+    void setPadding(Padding padding) {
+        paddingLeft_ = padding.left;
+        paddingRight_ = padding.right;
+        paddingTop_ = padding.top;
+        paddingBottom_ = padding.bottom;
+    }
     float spacing() const { return spacing_; }
     void setSpacing(float spacing) { spacing_ = spacing; }
     TextAnchor childAlignment() const { return childAlignment_; }
@@ -40,6 +47,9 @@ public:
     void onEnable() override { arrange(); }
     void lateUpdate() override { arrange(); }
 
+    /// Content names the padding "paddingLeft", "paddingRight", "paddingTop", "paddingBottom".
+    static void describe(TypeBuilder<LayoutGroup>& type);
+
 protected:
     /// `axis` 0 lays out a row, 1 a column.
     explicit LayoutGroup(int axis) : axis_(axis) {}
@@ -48,7 +58,10 @@ private:
     Vec2 childSize(const RectTransform& child, Vec2 room) const;
 
     int axis_;
-    Padding padding_;
+    float paddingLeft_ = 0;
+    float paddingRight_ = 0;
+    float paddingTop_ = 0;
+    float paddingBottom_ = 0;
     float spacing_ = 0;
     TextAnchor childAlignment_ = TextAnchor::UpperLeft;
     bool controlChildWidth_ = false;

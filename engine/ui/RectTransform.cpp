@@ -2,6 +2,8 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/log/Log.h"
+#include "engine/reflect/TypeBuilder.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 
@@ -51,10 +53,14 @@ void RectTransform::setSizeDelta(Vec2 size) {
 }
 
 Vec2 RectTransform::anchoredPosition() const {
+    if (contentAnchoredPosition_.size() == 2) {
+        return {contentAnchoredPosition_[0], contentAnchoredPosition_[1]};
+    }
     return localXY() - anchorReference(parentRect());
 }
 
 void RectTransform::setAnchoredPosition(Vec2 position) {
+    contentAnchoredPosition_.clear();
     setLocalXY(anchorReference(parentRect()) + position);
 }
 
@@ -73,11 +79,54 @@ void RectTransform::setOffsetMax(Vec2 offset) {
 }
 
 void RectTransform::setRectInParent(const Rect& rect) {
+    contentAnchoredPosition_.clear();
     Rect parent = parentRect();
     Rect oldRect = rectIn(parent);
     sizeDelta_ = rect.size - parent.size * (anchorMax_ - anchorMin_);
     setLocalXY(rect.position + pivot_ * rect.size);
     carryToChildren(oldRect);
+}
+
+void RectTransform::describe(TypeBuilder<RectTransform>& type) {
+    type.field("anchorMin", &RectTransform::anchorMin_)
+        .field("anchorMax", &RectTransform::anchorMax_)
+        .field("pivot", &RectTransform::pivot_)
+        .field("sizeDelta", &RectTransform::sizeDelta_)
+        .field("anchoredPosition", &RectTransform::contentAnchoredPosition_);
+}
+
+void RectTransform::awake() {
+    placeFromContent();
+    // Active objects below awake in this same activation; inactive ones are placed now, so
+    // that a hidden panel has its rectangle where content put it before it is shown.
+    Transform& t = transform();
+    for (int i = 0; i < t.childCount(); ++i) {
+        if (!t.child(i)->sceneObject().activeInHierarchy()) {
+            placeInactiveBelow(*t.child(i));
+        }
+    }
+}
+
+void RectTransform::placeInactiveBelow(Transform& transform) {
+    if (auto* rect = transform.sceneObject().getComponent<RectTransform>()) {
+        rect->placeFromContent();
+    }
+    for (int i = 0; i < transform.childCount(); ++i) {
+        placeInactiveBelow(*transform.child(i));
+    }
+}
+
+void RectTransform::placeFromContent() {
+    if (contentAnchoredPosition_.empty()) {
+        return;
+    }
+    if (contentAnchoredPosition_.size() != 2) {
+        Log::error("RectTransform on '" + name() + "': anchoredPosition must be [x, y], not " +
+                   std::to_string(contentAnchoredPosition_.size()) + " numbers; it stays put");
+        contentAnchoredPosition_.clear();
+        return;
+    }
+    setAnchoredPosition({contentAnchoredPosition_[0], contentAnchoredPosition_[1]});
 }
 
 std::array<Vec3, 4> RectTransform::worldCorners() const {

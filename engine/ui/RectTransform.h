@@ -3,6 +3,7 @@
 // rectangle, pivot, anchored position and size delta. The Transform's local x and y are the
 // pivot's place in the parent's space (so moving the Transform moves the rectangle); every
 // setter keeps the Transform in step and carries a resized rectangle down to child rectangles.
+// Content gives the anchored position apart (see describe), placed when the object awakes.
 // Main thread.
 
 #include "engine/core/Component.h"
@@ -11,10 +12,13 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 namespace engine {
 
 class Canvas;
+template <class T>
+class TypeBuilder;
 
 class RectTransform final : public Component {
 public:
@@ -27,7 +31,7 @@ public:
     Vec2 pivot() const { return pivot_; }
     void setPivot(Vec2 pivot);
     /// The pivot's offset from the anchors' reference point (the anchors' box at the pivot's
-    /// fractions), in the parent's units.
+    /// fractions), in the parent's units. Before the object awakes, the one content gave.
     Vec2 anchoredPosition() const;
     void setAnchoredPosition(Vec2 position);
     /// The rectangle's size minus the anchors' span of the parent's size.
@@ -62,7 +66,20 @@ public:
     /// The outermost canvas above it (its own object included), or nullptr.
     Canvas* rootCanvas() const;
 
+    /// Content: "anchorMin", "anchorMax", "pivot", "sizeDelta" and "anchoredPosition" ([x, y]).
+    /// The Transform holds the position, and the parent's rectangle is only known once the
+    /// whole tree is read, so the anchored position waits until this object, or an active
+    /// ancestor rectangle, awakes; then it replaces the x and y of the Transform (also those
+    /// an instantiate call placed the copy at).
+    static void describe(TypeBuilder<RectTransform>& type);
+
+    /// Places this rectangle and the not yet active ones below it at their content positions.
+    void awake() override;
+
 private:
+    /// Moves the rectangle to the anchored position content gave, once.
+    void placeFromContent();
+    static void placeInactiveBelow(Transform& transform);
     /// The parent's rectangle in the parent's space; an empty one at the origin for none.
     Rect parentRect() const;
     Rect rectIn(const Rect& parentRect) const;
@@ -81,6 +98,9 @@ private:
     Vec2 anchorMax_{0.5f, 0.5f};
     Vec2 pivot_{0.5f, 0.5f};
     Vec2 sizeDelta_{100, 100};
+    // The anchored position content gave, [x, y], until placeFromContent; empty otherwise, so
+    // that copies of placed rectangles keep the position their Transform copied.
+    std::vector<float> contentAnchoredPosition_;
 };
 
 }  // namespace engine

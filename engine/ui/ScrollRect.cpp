@@ -1,9 +1,17 @@
 #include "engine/ui/ScrollRect.h"
 
 #include "engine/core/Transform.h"
+#include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
+
+void ScrollRect::describe(TypeBuilder<ScrollRect>& type) {
+    type.field("content", &ScrollRect::content_)
+        .field("viewport", &ScrollRect::viewport_)
+        .field("horizontal", &ScrollRect::horizontal_)
+        .field("vertical", &ScrollRect::vertical_);
+}
 
 RectTransform* ScrollRect::viewRect() const {
     RectTransform* view = viewport_.get();

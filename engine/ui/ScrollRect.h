@@ -11,6 +11,8 @@
 namespace engine {
 
 class RectTransform;
+template <class T>
+class TypeBuilder;
 
 class ScrollRect : public Component {
 public:
@@ -29,6 +31,8 @@ public:
     Vec2 normalizedPosition() const;
     /// Moves the content along the axes that scroll; values are kept within [0, 1].
     void setNormalizedPosition(Vec2 position);
+
+    static void describe(TypeBuilder<ScrollRect>& type);
 
 private:
     RectTransform* viewRect() const;

@@ -1,5 +1,7 @@
 #include "engine/ui/Text.h"
 
+#include "engine/reflect/TypeBuilder.h"
+
 #include <algorithm>
 
 namespace engine {
@@ -14,6 +16,13 @@ int codePoints(std::string_view text) {
 }
 
 }  // namespace
+
+void Text::describe(TypeBuilder<Text>& type) {
+    type.field("text", &Text::text_)
+        .field("fontSize", &Text::fontSize_)
+        .field("alignment", &Text::alignment_);
+    type.method("setText", &Text::setText);
+}
 
 float Text::preferredWidth() const {
     std::string_view rest = text_;

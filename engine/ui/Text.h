@@ -28,6 +28,12 @@ public:
     /// Number of lines times the font size.
     float preferredHeight() const;
 
+    /// Content sets "text", "fontSize" and "alignment"; scene events may call setText.
+    static void describe(TypeBuilder<Text>& type);
+
+    /// Brings a font size content or a template copy wrote into its range.
+    void awake() override { setFontSize(fontSize_); }
+
 private:
     std::string text_;
     int fontSize_ = 14;
