@@ -5,6 +5,9 @@
 
 namespace engine {
 
+template <class T>
+class TypeBuilder;
+
 class BoxCollider final : public Collider {
 public:
     Vec3 center() const { return center_; }
@@ -12,6 +15,9 @@ public:
     /// Full edge lengths; negative values count as their magnitude.
     Vec3 size() const { return size_; }
     void setSize(Vec3 size);
+
+    /// Content sets center and size.
+    static void describe(TypeBuilder<BoxCollider>& type);
 
 private:
     Vec3 center_{0};

@@ -6,6 +6,9 @@
 
 namespace engine {
 
+template <class T>
+class TypeBuilder;
+
 class CapsuleCollider final : public Collider {
 public:
     Vec3 center() const { return center_; }
@@ -18,11 +21,20 @@ public:
     /// 0, 1 or 2; any other value is refused with a warning.
     void setDirection(int axis);
 
+    /// Content sets center, radius, height and direction (0, 1 or 2).
+    static void describe(TypeBuilder<CapsuleCollider>& type);
+
+protected:
+    /// Refuses a direction that content or a copy wrote out of range (Y stays).
+    void awake() override;
+
 private:
+    static constexpr int kDefaultDirection = 1;
+
     Vec3 center_{0};
     float radius_ = 0.5f;
     float height_ = 2;
-    int direction_ = 1;
+    int direction_ = kDefaultDirection;
 };
 
 }  // namespace engine

@@ -4,8 +4,13 @@
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsScene.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/reflect/TypeBuilder.h"
 
 namespace engine {
+
+void Collider::describe(TypeBuilder<Collider>& type) {
+    type.field("isTrigger", &Collider::isTrigger_);
+}
 
 Collider::~Collider() {
     if (proxy_) {

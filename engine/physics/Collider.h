@@ -17,6 +17,8 @@ class PhysicsScene;
 }  // namespace detail
 class PhysicsWorld;
 class Rigidbody;
+template <class T>
+class TypeBuilder;
 
 class Collider : public Component {
 public:
@@ -31,7 +33,12 @@ public:
     /// The body this collider moves with, or nullptr for a static collider.
     Rigidbody* attachedRigidbody() const;
 
+    /// Content sets isTrigger.
+    static void describe(TypeBuilder<Collider>& type);
+
 protected:
+    /// Only the concrete shapes are created; references may still name "Collider".
+    Collider() = default;
     void onEnable() override;
     void onDisable() override;
     /// Subclasses call this when a shape field changes; the shape is rebuilt before the next

@@ -1,8 +1,24 @@
 #include "engine/physics/ConfigurableJoint.h"
 
 #include "engine/physics/PhysicsChecks.h"
+#include "engine/reflect/TypeBuilder.h"
 
 namespace engine {
+
+void ConfigurableJoint::describe(TypeBuilder<ConfigurableJoint>& type) {
+    type.field("secondaryAxis", &ConfigurableJoint::secondaryAxis_)
+        .field("xMotion", &ConfigurableJoint::xMotion_)
+        .field("yMotion", &ConfigurableJoint::yMotion_)
+        .field("zMotion", &ConfigurableJoint::zMotion_)
+        .field("angularXMotion", &ConfigurableJoint::angularXMotion_)
+        .field("angularYMotion", &ConfigurableJoint::angularYMotion_)
+        .field("angularZMotion", &ConfigurableJoint::angularZMotion_)
+        .field("linearLimit", &ConfigurableJoint::linearLimit_)
+        .field("lowAngularXLimit", &ConfigurableJoint::lowAngularXLimit_)
+        .field("highAngularXLimit", &ConfigurableJoint::highAngularXLimit_)
+        .field("angularYLimit", &ConfigurableJoint::angularYLimit_)
+        .field("angularZLimit", &ConfigurableJoint::angularZLimit_);
+}
 
 void ConfigurableJoint::setSecondaryAxis(Vec3 axis) {
     if (detail::acceptFinite(*this, "secondaryAxis", axis)) {
@@ -11,8 +27,8 @@ void ConfigurableJoint::setSecondaryAxis(Vec3 axis) {
     }
 }
 
-void ConfigurableJoint::setMotion(int axis, ConfigurableJointMotion motion) {
-    motion_[axis] = motion;
+void ConfigurableJoint::setMotion(ConfigurableJointMotion& slot, ConfigurableJointMotion motion) {
+    slot = motion;
     settingsChanged();
 }
 

@@ -7,6 +7,9 @@
 
 namespace engine {
 
+template <class T>
+class TypeBuilder;
+
 enum class ConfigurableJointMotion { Locked = 0, Limited = 1, Free = 2 };
 
 class ConfigurableJoint final : public Joint {
@@ -14,18 +17,18 @@ public:
     Vec3 secondaryAxis() const { return secondaryAxis_; }
     void setSecondaryAxis(Vec3 axis);
 
-    ConfigurableJointMotion xMotion() const { return motion_[0]; }
-    ConfigurableJointMotion yMotion() const { return motion_[1]; }
-    ConfigurableJointMotion zMotion() const { return motion_[2]; }
-    ConfigurableJointMotion angularXMotion() const { return motion_[3]; }
-    ConfigurableJointMotion angularYMotion() const { return motion_[4]; }
-    ConfigurableJointMotion angularZMotion() const { return motion_[5]; }
-    void setXMotion(ConfigurableJointMotion motion) { setMotion(0, motion); }
-    void setYMotion(ConfigurableJointMotion motion) { setMotion(1, motion); }
-    void setZMotion(ConfigurableJointMotion motion) { setMotion(2, motion); }
-    void setAngularXMotion(ConfigurableJointMotion motion) { setMotion(3, motion); }
-    void setAngularYMotion(ConfigurableJointMotion motion) { setMotion(4, motion); }
-    void setAngularZMotion(ConfigurableJointMotion motion) { setMotion(5, motion); }
+    ConfigurableJointMotion xMotion() const { return xMotion_; }
+    ConfigurableJointMotion yMotion() const { return yMotion_; }
+    ConfigurableJointMotion zMotion() const { return zMotion_; }
+    ConfigurableJointMotion angularXMotion() const { return angularXMotion_; }
+    ConfigurableJointMotion angularYMotion() const { return angularYMotion_; }
+    ConfigurableJointMotion angularZMotion() const { return angularZMotion_; }
+    void setXMotion(ConfigurableJointMotion motion) { setMotion(xMotion_, motion); }
+    void setYMotion(ConfigurableJointMotion motion) { setMotion(yMotion_, motion); }
+    void setZMotion(ConfigurableJointMotion motion) { setMotion(zMotion_, motion); }
+    void setAngularXMotion(ConfigurableJointMotion motion) { setMotion(angularXMotion_, motion); }
+    void setAngularYMotion(ConfigurableJointMotion motion) { setMotion(angularYMotion_, motion); }
+    void setAngularZMotion(ConfigurableJointMotion motion) { setMotion(angularZMotion_, motion); }
 
     /// Distance from the anchor each limited linear axis allows.
     float linearLimit() const { return linearLimit_; }
@@ -39,14 +42,20 @@ public:
     float angularZLimit() const { return angularZLimit_; }
     void setAngularZLimit(float degrees);
 
+    /// Content sets secondaryAxis, the six motions (xMotion ... angularZMotion) and the limits
+    /// under their names above.
+    static void describe(TypeBuilder<ConfigurableJoint>& type);
+
 private:
-    void setMotion(int axis, ConfigurableJointMotion motion);
+    void setMotion(ConfigurableJointMotion& slot, ConfigurableJointMotion motion);
 
     Vec3 secondaryAxis_{0, 1, 0};
-    ConfigurableJointMotion motion_[6] = {
-        ConfigurableJointMotion::Free, ConfigurableJointMotion::Free,
-        ConfigurableJointMotion::Free, ConfigurableJointMotion::Free,
-        ConfigurableJointMotion::Free, ConfigurableJointMotion::Free};
+    ConfigurableJointMotion xMotion_ = ConfigurableJointMotion::Free;
+    ConfigurableJointMotion yMotion_ = ConfigurableJointMotion::Free;
+    ConfigurableJointMotion zMotion_ = ConfigurableJointMotion::Free;
+    ConfigurableJointMotion angularXMotion_ = ConfigurableJointMotion::Free;
+    ConfigurableJointMotion angularYMotion_ = ConfigurableJointMotion::Free;
+    ConfigurableJointMotion angularZMotion_ = ConfigurableJointMotion::Free;
     float linearLimit_ = 0;
     float lowAngularXLimit_ = 0;
     float highAngularXLimit_ = 0;

@@ -7,6 +7,9 @@
 
 namespace engine {
 
+template <class T>
+class TypeBuilder;
+
 struct JointMotor {
     /// Degrees per second.
     float targetVelocity = 0;
@@ -26,18 +29,25 @@ class HingeJoint final : public Joint {
 public:
     bool useMotor() const { return useMotor_; }
     void setUseMotor(bool use);
-    const JointMotor& motor() const { return motor_; }
+    JointMotor motor() const { return {motorTargetVelocity_, motorForce_, motorFreeSpin_}; }
     void setMotor(const JointMotor& motor);
     bool useLimits() const { return useLimits_; }
     void setUseLimits(bool use);
-    const JointLimits& limits() const { return limits_; }
+    JointLimits limits() const { return {limitsMin_, limitsMax_}; }
     void setLimits(const JointLimits& limits);
+
+    /// Content sets useMotor, motorTargetVelocity, motorForce, motorFreeSpin, useLimits,
+    /// limitsMin and limitsMax.
+    static void describe(TypeBuilder<HingeJoint>& type);
 
 private:
     bool useMotor_ = false;
-    JointMotor motor_;
+    float motorTargetVelocity_ = 0;
+    float motorForce_ = 0;
+    bool motorFreeSpin_ = false;
     bool useLimits_ = false;
-    JointLimits limits_;
+    float limitsMin_ = 0;
+    float limitsMax_ = 0;
 };
 
 }  // namespace engine

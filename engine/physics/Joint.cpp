@@ -5,8 +5,17 @@
 #include "engine/physics/PhysicsScene.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/reflect/TypeBuilder.h"
 
 namespace engine {
+
+void Joint::describe(TypeBuilder<Joint>& type) {
+    type.field("connectedBody", &Joint::connectedBody_)
+        .field("anchor", &Joint::anchor_)
+        .field("axis", &Joint::axis_)
+        .field("connectedAnchor", &Joint::connectedAnchor_)
+        .field("autoConfigureConnectedAnchor", &Joint::autoConfigureConnectedAnchor_);
+}
 
 Joint::~Joint() {
     if (proxy_) {

@@ -15,6 +15,8 @@ class PhysicsScene;
 }  // namespace detail
 class PhysicsWorld;
 class Rigidbody;
+template <class T>
+class TypeBuilder;
 
 class Joint : public Component {
 public:
@@ -37,7 +39,13 @@ public:
     bool autoConfigureConnectedAnchor() const { return autoConfigureConnectedAnchor_; }
     void setAutoConfigureConnectedAnchor(bool automatic);
 
+    /// Content sets connectedBody (a Rigidbody reference), anchor, axis, connectedAnchor and
+    /// autoConfigureConnectedAnchor.
+    static void describe(TypeBuilder<Joint>& type);
+
 protected:
+    /// Only the concrete joints are created; references may still name "Joint".
+    Joint() = default;
     void onEnable() override;
     void onDisable() override;
     /// Subclasses call this when a field that shapes the constraint changes.

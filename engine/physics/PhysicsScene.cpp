@@ -510,7 +510,7 @@ void PhysicsScene::addTriggerObjects(BodyProxy& proxy) {
 void PhysicsScene::applySettings(BodyProxy& proxy) {
     const Rigidbody& rigidbody = *proxy.rigidbody;
     btRigidBody& body = *proxy.body;
-    RigidbodyConstraints constraints = rigidbody.constraints_;
+    RigidbodyConstraints constraints = rigidbody.constraints();
     proxy.freezes = constraints != RigidbodyConstraints::None && !rigidbody.isKinematic_;
     body.setLinearFactor(freeAxes(constraints, RigidbodyConstraints::FreezePositionX,
                                   RigidbodyConstraints::FreezePositionY,

@@ -5,15 +5,38 @@
 #include "engine/physics/PhysicsChecks.h"
 #include "engine/physics/PhysicsScene.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/reflect/TypeBuilder.h"
 
 namespace engine {
 
 using detail::toBt;
 using detail::toVec;
 
+void Rigidbody::describe(TypeBuilder<Rigidbody>& type) {
+    type.field("mass", &Rigidbody::mass_)
+        .field("drag", &Rigidbody::drag_)
+        .field("angularDrag", &Rigidbody::angularDrag_)
+        .field("useGravity", &Rigidbody::useGravity_)
+        .field("isKinematic", &Rigidbody::isKinematic_)
+        .field("freezePositionX", &Rigidbody::freezePositionX_)
+        .field("freezePositionY", &Rigidbody::freezePositionY_)
+        .field("freezePositionZ", &Rigidbody::freezePositionZ_)
+        .field("freezeRotationX", &Rigidbody::freezeRotationX_)
+        .field("freezeRotationY", &Rigidbody::freezeRotationY_)
+        .field("freezeRotationZ", &Rigidbody::freezeRotationZ_);
+    type.method("setIsKinematic", &Rigidbody::setIsKinematic);
+}
+
 Rigidbody::~Rigidbody() {
     if (proxy_) {
         physics_->scene().removeBody(*this);
+    }
+}
+
+void Rigidbody::awake() {
+    if (!(mass_ > 0) || !std::isfinite(mass_)) {
+        detail::refuse(*this, "mass", "positive and finite");
+        mass_ = kDefaultMass;
     }
 }
 
@@ -82,8 +105,24 @@ void Rigidbody::setIsKinematic(bool kinematic) {
     }
 }
 
+RigidbodyConstraints Rigidbody::constraints() const {
+    auto flag = [](bool set, RigidbodyConstraints value) {
+        return set ? value : RigidbodyConstraints::None;
+    };
+    using C = RigidbodyConstraints;
+    return flag(freezePositionX_, C::FreezePositionX) | flag(freezePositionY_, C::FreezePositionY) |
+           flag(freezePositionZ_, C::FreezePositionZ) | flag(freezeRotationX_, C::FreezeRotationX) |
+           flag(freezeRotationY_, C::FreezeRotationY) | flag(freezeRotationZ_, C::FreezeRotationZ);
+}
+
 void Rigidbody::setConstraints(RigidbodyConstraints constraints) {
-    constraints_ = constraints;
+    using C = RigidbodyConstraints;
+    freezePositionX_ = hasConstraint(constraints, C::FreezePositionX);
+    freezePositionY_ = hasConstraint(constraints, C::FreezePositionY);
+    freezePositionZ_ = hasConstraint(constraints, C::FreezePositionZ);
+    freezeRotationX_ = hasConstraint(constraints, C::FreezeRotationX);
+    freezeRotationY_ = hasConstraint(constraints, C::FreezeRotationY);
+    freezeRotationZ_ = hasConstraint(constraints, C::FreezeRotationZ);
     propertiesChanged();
 }
 

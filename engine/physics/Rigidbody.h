@@ -15,6 +15,8 @@ struct BodyProxy;
 class PhysicsScene;
 }  // namespace detail
 class PhysicsWorld;
+template <class T>
+class TypeBuilder;
 
 /// How addForce and its kin change a body's motion. Force and Acceleration act over one
 /// physics step; Impulse and VelocityChange at once. Acceleration and VelocityChange ignore
@@ -60,7 +62,7 @@ public:
     /// dynamic bodies and ignores forces.
     bool isKinematic() const { return isKinematic_; }
     void setIsKinematic(bool kinematic);
-    RigidbodyConstraints constraints() const { return constraints_; }
+    RigidbodyConstraints constraints() const;
     void setConstraints(RigidbodyConstraints constraints);
 
     /// World velocity of the centre of mass, in units per second.
@@ -93,7 +95,13 @@ public:
     void wakeUp();
     bool isSleeping() const;
 
+    /// Content sets mass, drag, angularDrag, useGravity, isKinematic and the freezes as six
+    /// bools (freezePositionX ... freezeRotationZ); events may call setIsKinematic.
+    static void describe(TypeBuilder<Rigidbody>& type);
+
 protected:
+    /// Refuses a mass that content or a copy wrote out of range (the default stays).
+    void awake() override;
     void onEnable() override;
     void onDisable() override;
 
@@ -104,12 +112,20 @@ private:
     detail::BodyProxy* liveProxy() const;
     void propertiesChanged();
 
-    float mass_ = 1;
+    static constexpr float kDefaultMass = 1;
+
+    float mass_ = kDefaultMass;
     float drag_ = 0;
     float angularDrag_ = 0.05f;
     bool useGravity_ = true;
     bool isKinematic_ = false;
-    RigidbodyConstraints constraints_ = RigidbodyConstraints::None;
+    // The constraints, one flag per axis, as content writes them.
+    bool freezePositionX_ = false;
+    bool freezePositionY_ = false;
+    bool freezePositionZ_ = false;
+    bool freezeRotationX_ = false;
+    bool freezeRotationY_ = false;
+    bool freezeRotationZ_ = false;
     Vec3 velocity_{0};
     Vec3 angularVelocity_{0};
 

@@ -6,12 +6,18 @@
 
 namespace engine {
 
+template <class T>
+class TypeBuilder;
+
 class SphereCollider final : public Collider {
 public:
     Vec3 center() const { return center_; }
     void setCenter(Vec3 center);
     float radius() const { return radius_; }
     void setRadius(float radius);
+
+    /// Content sets center and radius.
+    static void describe(TypeBuilder<SphereCollider>& type);
 
 private:
     Vec3 center_{0};
