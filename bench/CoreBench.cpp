@@ -6,6 +6,8 @@
 #include "engine/log/Log.h"
 #include "engine/routine/Waits.h"
 
+#include "bench/BenchTiming.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -50,19 +52,6 @@ struct Empty : engine::Behaviour {
     }
 };
 
-/// Fastest of several timed runs of `body`, in seconds per run.
-template <class F>
-double fastest(F&& body, int runs = 30) {
-    double best = 1e9;
-    for (int i = 0; i < runs; ++i) {
-        auto begin = std::chrono::steady_clock::now();
-        body();
-        std::chrono::duration<double> took = std::chrono::steady_clock::now() - begin;
-        best = std::min(best, took.count());
-    }
-    return best;
-}
-
 /// A World of kCount objects with one Empty behaviour each, started.
 struct Scene {
     engine::World world;
@@ -88,7 +77,7 @@ struct Scene {
 
 double plainLoopSeconds(const std::vector<Empty*>& objects) {
     std::vector<engine::Component*> calls(objects.begin(), objects.end());
-    return fastest([&] {
+    return bench::fastest([&] {
         for (engine::Component* object : calls) {
             object->update();
         }
@@ -97,7 +86,7 @@ double plainLoopSeconds(const std::vector<Empty*>& objects) {
 
 void reportAgainstPlainLoop(benchmark::State& state, Scene& scene) {
     double plain = plainLoopSeconds(scene.behaviours);
-    double frame = fastest([&] { scene.frame(); });
+    double frame = bench::fastest([&] { scene.frame(); });
     long before = allocations.load();
     scene.frame();
     long steadyAllocations = allocations.load() - before;

@@ -10,6 +10,8 @@
 #include "engine/ik/TwoBoneIk.h"
 #include "engine/log/Log.h"
 
+#include "bench/BenchTiming.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -22,19 +24,6 @@ using engine::EffectorType;
 using engine::Vec3;
 
 constexpr int kSolvesPerRun = 1000;
-
-/// Fastest of several timed runs of `body`, in seconds per run.
-template <class F>
-double fastest(F&& body, int runs = 30) {
-    double best = 1e9;
-    for (int i = 0; i < runs; ++i) {
-        auto begin = std::chrono::steady_clock::now();
-        body();
-        std::chrono::duration<double> took = std::chrono::steady_clock::now() - begin;
-        best = std::min(best, took.count());
-    }
-    return best;
-}
 
 struct Rig {
     engine::World world;
@@ -106,12 +95,12 @@ void BM_FullBodySolveAgainstFourTwoBoneSolves(benchmark::State& state) {
     for (auto _ : state) {
         rig.solveFullBody();
     }
-    double limbs = fastest([&] {
+    double limbs = bench::fastest([&] {
         for (int i = 0; i < kSolvesPerRun; ++i) {
             rig.solveLimbsAlone();
         }
     });
-    double full = fastest([&] {
+    double full = bench::fastest([&] {
         for (int i = 0; i < kSolvesPerRun; ++i) {
             rig.solveFullBody();
         }

@@ -3,6 +3,7 @@
 // comparisons of vectors and rotations.
 
 #include "engine/core/Math.h"
+#include "tests/support/TestData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -14,13 +15,7 @@
 
 namespace engine::testing {
 
-inline std::filesystem::path animData() {
-    const char* source = std::getenv("POSEGAME_SOURCE_DIR");
-    std::filesystem::path root = source
-                                     ? std::filesystem::path(source)
-                                     : std::filesystem::path(__FILE__).parent_path() / "../../..";
-    return root / "tests/data/anim";
-}
+inline std::filesystem::path animData() { return testData("anim"); }
 
 /// "Girl" with Hips/Spine/Arm below it, as the test clips expect.
 inline SceneObject& createCharacter(World& world, const std::string& name = "Girl") {

@@ -2,6 +2,7 @@
 // Component types of the asset tests (one with every field kind), registered per test World.
 
 #include "engine/assets/AssetLibrary.h"
+#include "tests/support/TestData.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "tests/support/TestWorld.h"
 
@@ -96,12 +97,7 @@ inline void registerAssetTestTypes(TypeRegistry& types) {
     types.add<Recorder>("Recorder");
 }
 
-inline std::filesystem::path assetTestData() {
-    if (const char* source = std::getenv("POSEGAME_SOURCE_DIR")) {
-        return std::filesystem::path(source) / "tests/data/assets";
-    }
-    return std::filesystem::path(__FILE__).parent_path() / "../../data/assets";
-}
+inline std::filesystem::path assetTestData() { return testData("assets"); }
 
 /// A TestWorld whose AssetLibrary reads tests/data/assets with the test types registered.
 struct AssetWorld : TestWorld {

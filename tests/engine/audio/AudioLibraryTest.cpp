@@ -1,4 +1,5 @@
 #include "engine/audio/AudioLibrary.h"
+#include "tests/support/TestData.h"
 
 #include "engine/log/Log.h"
 
@@ -13,12 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The repository: from ctest's environment, else four folders above this file.
-fs::path sourceDir() {
-    const char* dir = std::getenv("POSEGAME_SOURCE_DIR");
-    return dir ? fs::path(dir)
-               : fs::path(__FILE__).parent_path().parent_path().parent_path().parent_path();
-}
+using engine::testing::sourceDir;
 
 class AudioLibraryTest : public ::testing::Test {
 protected:

@@ -1,4 +1,5 @@
 #include "engine/physics/PhysicsTypes.h"
+#include "tests/support/TestData.h"
 
 #include "engine/assets/AssetLibrary.h"
 #include "engine/assets/ContentError.h"
@@ -22,23 +23,6 @@ namespace {
 
 using ::testing::HasSubstr;
 
-std::filesystem::path physicsData() {
-    const char* source = std::getenv("POSEGAME_SOURCE_DIR");
-    std::filesystem::path root = source
-                                     ? std::filesystem::path(source)
-                                     : std::filesystem::path(__FILE__).parent_path() / "../../..";
-    return (root / "tests/data/physics").lexically_normal();
-}
-
-template <class T>
-T& component(SceneObject& root, std::string_view path) {
-    Transform* found = root.transform().find(path);
-    T* result = found ? found->sceneObject().getComponent<T>() : nullptr;
-    if (!result) {
-        throw std::runtime_error("no such component at " + std::string(path));
-    }
-    return *result;
-}
 
 /// Degrees the object has turned about world Z from its starting pose.
 float turnAboutZ(const SceneObject& object) {
@@ -49,7 +33,7 @@ class PhysicsTypesTest : public PhysicsTest {
 protected:
     PhysicsTypesTest() {
         registerPhysicsTypes(world.service<TypeRegistry>());
-        assets.setContentRoot(physicsData());
+        assets.setContentRoot(testData("physics"));
     }
 
     AssetLibrary& assets = world.service<AssetLibrary>();
@@ -61,41 +45,41 @@ TEST_F(PhysicsTypesTest, CopiesOfATemplateSimulateOnTheirOwnBodies) {
     SceneObject& second = assets.instantiate(rig, Vec3(10, 5, 0), math::kIdentity);
     for (SceneObject* copy : {&first, &second}) {
         // Pushed sideways: the frozen X axis holds, Z moves.
-        component<Rigidbody>(*copy, "Crate").addForce({20, 0, 20}, ForceMode::VelocityChange);
+        componentAt<Rigidbody>(*copy, "Crate").addForce({20, 0, 20}, ForceMode::VelocityChange);
     }
     steps(50);  // one second
 
     for (SceneObject* copy : {&first, &second}) {
         SCOPED_TRACE(copy->transform().position().x);
         Vec3 origin = copy->transform().position();
-        auto& hinge = component<HingeJoint>(*copy, "Paddle");
-        EXPECT_EQ(hinge.connectedBody(), &component<Rigidbody>(*copy, "Post"));
+        auto& hinge = componentAt<HingeJoint>(*copy, "Paddle");
+        EXPECT_EQ(hinge.connectedBody(), &componentAt<Rigidbody>(*copy, "Post"));
         EXPECT_NEAR(turnAboutZ(hinge.sceneObject()), 90, 3);
         EXPECT_NEAR(glm::length(hinge.transform().position() - (origin + Vec3(0, 0, 0.5f))), 0,
                     1e-3f);
 
-        Vec3 crate = component<Rigidbody>(*copy, "Crate").position() - origin;
+        Vec3 crate = componentAt<Rigidbody>(*copy, "Crate").position() - origin;
         EXPECT_NEAR(crate.x, 3, 1e-3f);
         EXPECT_NEAR(crate.y, -0.5f * 9.81f, 0.2f);
         EXPECT_NEAR(crate.z, 20, 0.5f);
-        EXPECT_NEAR(glm::length(component<Rigidbody>(*copy, "Post").position() - origin), 0, 1e-4f);
+        EXPECT_NEAR(glm::length(componentAt<Rigidbody>(*copy, "Post").position() - origin), 0, 1e-4f);
     }
 
     // A copy of a live copy gets bodies of its own, joined to each other.
     SceneObject& third = assets.instantiate(first, Vec3(20, 5, 0), math::kIdentity);
-    auto& hinge = component<HingeJoint>(third, "Paddle");
-    EXPECT_EQ(hinge.connectedBody(), &component<Rigidbody>(third, "Post"));
+    auto& hinge = componentAt<HingeJoint>(third, "Paddle");
+    EXPECT_EQ(hinge.connectedBody(), &componentAt<Rigidbody>(third, "Post"));
     float turned = turnAboutZ(hinge.sceneObject());
     steps(25);
     EXPECT_NEAR(turnAboutZ(hinge.sceneObject()) - turned, 45, 3);
-    EXPECT_NEAR(turnAboutZ(component<HingeJoint>(first, "Paddle").sceneObject()), 135, 3);
+    EXPECT_NEAR(turnAboutZ(componentAt<HingeJoint>(first, "Paddle").sceneObject()), 135, 3);
 }
 
 TEST_F(PhysicsTypesTest, EveryComponentTypeLoadsItsFields) {
     SceneObject& kit = assets.instantiate(assets.loadTemplate("kit"));
     world.frame();
 
-    auto& body = component<Rigidbody>(kit, "Body");
+    auto& body = componentAt<Rigidbody>(kit, "Body");
     EXPECT_FLOAT_EQ(body.mass(), 3);
     EXPECT_FLOAT_EQ(body.drag(), 0.5f);
     EXPECT_FLOAT_EQ(body.angularDrag(), 0.25f);
@@ -110,29 +94,29 @@ TEST_F(PhysicsTypesTest, EveryComponentTypeLoadsItsFields) {
     setIsKinematic->invoke(body, MethodArg(false));
     EXPECT_FALSE(body.isKinematic());
 
-    auto& box = component<BoxCollider>(kit, "Body");
+    auto& box = componentAt<BoxCollider>(kit, "Body");
     EXPECT_TRUE(box.isTrigger());
     EXPECT_EQ(box.center(), Vec3(0, 1, 0));
     EXPECT_EQ(box.size(), Vec3(2, 3, 4));
-    auto& sphere = component<SphereCollider>(kit, "Body");
+    auto& sphere = componentAt<SphereCollider>(kit, "Body");
     EXPECT_FALSE(sphere.isTrigger());
     EXPECT_EQ(sphere.center(), Vec3(1, 0, 0));
     EXPECT_FLOAT_EQ(sphere.radius(), 2);
-    auto& capsule = component<CapsuleCollider>(kit, "Body");
+    auto& capsule = componentAt<CapsuleCollider>(kit, "Body");
     EXPECT_EQ(capsule.center(), Vec3(0, 0, 1));
     EXPECT_FLOAT_EQ(capsule.radius(), 0.25f);
     EXPECT_FLOAT_EQ(capsule.height(), 3);
     EXPECT_EQ(capsule.direction(), 2);
     EXPECT_NEAR(capsule.bounds().size().z, 3, 0.05f);
 
-    auto& ground = component<MeshCollider>(kit, "Ground");
+    auto& ground = componentAt<MeshCollider>(kit, "Ground");
     ASSERT_NE(ground.sharedMesh(), nullptr);
     EXPECT_NEAR(ground.bounds().size().x, 1, 0.1f);
     EXPECT_NEAR(ground.bounds().center.y, -5, 0.05f);
 
-    EXPECT_EQ(component<FixedJoint>(kit, "Weld").connectedBody(), &body);
+    EXPECT_EQ(componentAt<FixedJoint>(kit, "Weld").connectedBody(), &body);
 
-    auto& handle = component<ConfigurableJoint>(kit, "Handle");
+    auto& handle = componentAt<ConfigurableJoint>(kit, "Handle");
     EXPECT_EQ(handle.connectedBody(), &body);
     EXPECT_EQ(handle.anchor(), Vec3(0, 1, 0));
     EXPECT_EQ(handle.axis(), Vec3(0, 1, 0));
@@ -152,7 +136,7 @@ TEST_F(PhysicsTypesTest, EveryComponentTypeLoadsItsFields) {
     EXPECT_FLOAT_EQ(handle.angularYLimit(), 30);
     EXPECT_FLOAT_EQ(handle.angularZLimit(), 15);
 
-    auto& flap = component<HingeJoint>(kit, "Flap");
+    auto& flap = componentAt<HingeJoint>(kit, "Flap");
     EXPECT_EQ(flap.connectedBody(), nullptr);
     EXPECT_TRUE(flap.useMotor());
     EXPECT_FLOAT_EQ(flap.motor().targetVelocity, -45);
@@ -174,11 +158,11 @@ TEST_F(PhysicsTypesTest, OutOfRangeValuesAreRefusedWhenTheComponentAwakes) {
                              "0, 1 or 2; the value is ignored"));
     EXPECT_TRUE(log.mentions("Exception in MeshCollider.awake on 'Hull'"));
 
-    auto& weightless = component<Rigidbody>(refused, "Weightless");
+    auto& weightless = componentAt<Rigidbody>(refused, "Weightless");
     EXPECT_FLOAT_EQ(weightless.mass(), 1);
-    auto& pill = component<CapsuleCollider>(refused, "Pill");
+    auto& pill = componentAt<CapsuleCollider>(refused, "Pill");
     EXPECT_EQ(pill.direction(), 1);
-    EXPECT_EQ(component<MeshCollider>(refused, "Hull").sharedMesh(), nullptr);
+    EXPECT_EQ(componentAt<MeshCollider>(refused, "Hull").sharedMesh(), nullptr);
 
     steps(25);  // the body falls as a dynamic one; the shapeless collider does no harm
     EXPECT_LT(weightless.position().y, 9);

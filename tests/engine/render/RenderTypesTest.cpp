@@ -1,4 +1,5 @@
 #include "engine/render/RenderTypes.h"
+#include "tests/support/TestData.h"
 
 #include "engine/assets/AssetLibrary.h"
 #include "engine/assets/ContentError.h"
@@ -26,29 +27,12 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
-std::filesystem::path renderData() {
-    const char* source = std::getenv("POSEGAME_SOURCE_DIR");
-    std::filesystem::path root = source
-                                     ? std::filesystem::path(source)
-                                     : std::filesystem::path(__FILE__).parent_path() / "../../..";
-    return (root / "tests/data/render").lexically_normal();
-}
-
-template <class T>
-T& component(SceneObject& root, std::string_view path) {
-    Transform* found = root.transform().find(path);
-    T* result = found ? found->sceneObject().getComponent<T>() : nullptr;
-    if (!result) {
-        throw std::runtime_error("no such component at " + std::string(path));
-    }
-    return *result;
-}
 
 class RenderTypesTest : public ::testing::Test {
 protected:
     RenderTypesTest() {
         registerRenderTypes(world.service<TypeRegistry>());
-        assets.setContentRoot(renderData());
+        assets.setContentRoot(testing::testData("render"));
     }
 
     testing::TestWorld world;
@@ -58,7 +42,7 @@ protected:
 TEST_F(RenderTypesTest, EveryComponentTypeLoadsItsFieldsFromATemplate) {
     SceneObject& kit = assets.instantiate(assets.loadTemplate("types/kit"));
 
-    auto& camera = component<Camera>(kit, "Camera");
+    auto& camera = testing::componentAt<Camera>(kit, "Camera");
     EXPECT_TRUE(camera.orthographic());
     EXPECT_FLOAT_EQ(camera.fieldOfView(), 179);  // 500 brought into range on awake
     EXPECT_FLOAT_EQ(camera.orthographicSize(), 3);
@@ -68,13 +52,13 @@ TEST_F(RenderTypesTest, EveryComponentTypeLoadsItsFieldsFromATemplate) {
     EXPECT_FLOAT_EQ(camera.depth(), 2);
     EXPECT_EQ(Camera::main(world), &camera);
 
-    auto& sun = component<Light>(kit, "Sun");
+    auto& sun = testing::componentAt<Light>(kit, "Sun");
     EXPECT_EQ(sun.type(), LightType::Point);
     EXPECT_EQ(sun.color().toHex(), "#FFCC00FF");
     EXPECT_FLOAT_EQ(sun.intensity(), 2);
     EXPECT_FLOAT_EQ(sun.range(), 4);
 
-    auto& line = component<LineRenderer>(kit, "Line");
+    auto& line = testing::componentAt<LineRenderer>(kit, "Line");
     EXPECT_THAT(line.positions(), ElementsAre(Vec3(0), Vec3(1, 2, 3)));
     EXPECT_FALSE(line.useWorldSpace());
     EXPECT_TRUE(line.loop());
@@ -83,7 +67,7 @@ TEST_F(RenderTypesTest, EveryComponentTypeLoadsItsFieldsFromATemplate) {
     EXPECT_EQ(line.startColor().toHex(), "#FF0000FF");
     EXPECT_EQ(line.endColor().toHex(), "#0000FFFF");
 
-    auto& trail = component<TrailRenderer>(kit, "Trail");
+    auto& trail = testing::componentAt<TrailRenderer>(kit, "Trail");
     EXPECT_FLOAT_EQ(trail.time(), 2);
     EXPECT_FLOAT_EQ(trail.minVertexDistance(), 0.5f);
     EXPECT_FALSE(trail.emitting());
@@ -92,7 +76,7 @@ TEST_F(RenderTypesTest, EveryComponentTypeLoadsItsFieldsFromATemplate) {
     EXPECT_EQ(trail.startColor().toHex(), "#00FF00FF");
     EXPECT_EQ(trail.endColor().toHex(), "#00FF0000");
 
-    auto& sparks = component<ParticleSystem>(kit, "Sparks");
+    auto& sparks = testing::componentAt<ParticleSystem>(kit, "Sparks");
     EXPECT_FLOAT_EQ(sparks.duration(), 2);
     EXPECT_FALSE(sparks.loop());
     EXPECT_FALSE(sparks.playOnAwake());
@@ -114,28 +98,28 @@ TEST_F(RenderTypesTest, RenderersGetTheMaterialContentDescribesAndMeshesByName) 
     SceneObject& kit = assets.instantiate(original);
     SceneObject& second = assets.instantiate(original);
 
-    auto& crate = component<MeshRenderer>(kit, "Crate");
+    auto& crate = testing::componentAt<MeshRenderer>(kit, "Crate");
     ASSERT_NE(crate.sharedMaterial(), nullptr);
     EXPECT_EQ(crate.sharedMaterial()->shaderName(), "Legacy Shaders/Transparent/Diffuse");
     EXPECT_EQ(crate.sharedMaterial()->color().toHex(), "#FF000080");
     EXPECT_EQ(crate.sharedMaterial()->renderQueue(), 3000);
     EXPECT_EQ(crate.sortingOrder(), 5);
-    EXPECT_NE(crate.sharedMaterial(), component<MeshRenderer>(second, "Crate").sharedMaterial());
+    EXPECT_NE(crate.sharedMaterial(), testing::componentAt<MeshRenderer>(second, "Crate").sharedMaterial());
     ASSERT_NE(crate.mesh(), nullptr);
     EXPECT_EQ(crate.mesh()->name(), "Cube");
     // Copies share the named mesh until one asks for its own.
-    auto& filter = component<MeshFilter>(kit, "Crate");
-    EXPECT_EQ(filter.sharedMesh(), component<MeshFilter>(second, "Crate").sharedMesh());
-    EXPECT_NE(filter.mesh(), component<MeshFilter>(second, "Crate").sharedMesh());
+    auto& filter = testing::componentAt<MeshFilter>(kit, "Crate");
+    EXPECT_EQ(filter.sharedMesh(), testing::componentAt<MeshFilter>(second, "Crate").sharedMesh());
+    EXPECT_NE(filter.mesh(), testing::componentAt<MeshFilter>(second, "Crate").sharedMesh());
 
     // Nothing about a material in the content: the renderer stays without one.
-    EXPECT_EQ(component<MeshRenderer>(kit, "Ball").sharedMaterial(), nullptr);
-    EXPECT_EQ(component<MeshRenderer>(kit, "Ball").mesh()->name(), "Sphere");
+    EXPECT_EQ(testing::componentAt<MeshRenderer>(kit, "Ball").sharedMaterial(), nullptr);
+    EXPECT_EQ(testing::componentAt<MeshRenderer>(kit, "Ball").mesh()->name(), "Sphere");
 }
 
 TEST_F(RenderTypesTest, SkinnedMeshesLoadTheirBlendShapesWeightsAndBones) {
     SceneObject& kit = assets.instantiate(assets.loadTemplate("types/kit"));
-    auto& face = component<SkinnedMeshRenderer>(kit, "Face");
+    auto& face = testing::componentAt<SkinnedMeshRenderer>(kit, "Face");
     ASSERT_EQ(face.blendShapeCount(), 2);
     EXPECT_EQ(face.blendShapeIndex("Smile_Neg"), 1);
     EXPECT_FLOAT_EQ(face.getBlendShapeWeight(0), 40);

@@ -1,4 +1,5 @@
 #include "engine/ui/UiTypes.h"
+#include "tests/support/TestData.h"
 
 #include "engine/assets/AssetLibrary.h"
 #include "engine/reflect/TypeRegistry.h"
@@ -24,23 +25,6 @@
 namespace engine {
 namespace {
 
-std::filesystem::path testData() {
-    const char* source = std::getenv("POSEGAME_SOURCE_DIR");
-    std::filesystem::path root = source
-                                     ? std::filesystem::path(source)
-                                     : std::filesystem::path(__FILE__).parent_path() / "../../..";
-    return (root / "tests/data").lexically_normal();
-}
-
-template <class T>
-T& component(SceneObject& root, std::string_view path) {
-    Transform* found = root.transform().find(path);
-    T* result = found ? found->sceneObject().getComponent<T>() : nullptr;
-    if (!result) {
-        throw std::runtime_error("no such component at " + std::string(path));
-    }
-    return *result;
-}
 
 void expectRect(const Rect& actual, const Rect& expected) {
     EXPECT_NEAR(actual.x(), expected.x(), 1e-3f);
@@ -54,7 +38,7 @@ protected:
     UiTypesTest() {
         registerRenderTypes(world.service<TypeRegistry>());
         registerUiTypes(world.service<TypeRegistry>());
-        assets.setContentRoot(testData());
+        assets.setContentRoot(testing::testData());
         world.screen().setSize(1600, 1200);  // twice the canvas's 800 x 600 units
     }
 
@@ -65,11 +49,11 @@ protected:
 TEST_F(UiTypesTest, RectanglesLandWhereTheirAnchorsAndAnchoredPositionsPutThem) {
     SceneObject& original = assets.loadTemplate("ui/screen");
     // Before anything awakes the template answers with the content's anchored position.
-    EXPECT_EQ(component<RectTransform>(original, "Canvas/Corner").anchoredPosition(),
+    EXPECT_EQ(testing::componentAt<RectTransform>(original, "Canvas/Corner").anchoredPosition(),
               Vec2(-20, -10));
 
     SceneObject& screen = assets.instantiate(original);
-    auto& corner = component<RectTransform>(screen, "Canvas/Corner");
+    auto& corner = testing::componentAt<RectTransform>(screen, "Canvas/Corner");
     EXPECT_EQ(corner.anchorMin(), Vec2(1, 1));
     EXPECT_EQ(corner.anchorMax(), Vec2(1, 1));
     EXPECT_EQ(corner.pivot(), Vec2(1, 1));
@@ -78,10 +62,10 @@ TEST_F(UiTypesTest, RectanglesLandWhereTheirAnchorsAndAnchoredPositionsPutThem) 
     expectRect(corner.canvasRect(), Rect(680, 540, 100, 50));  // 20 and 10 in from top right
     expectRect(corner.screenRect(), Rect(1360, 1080, 200, 100));
     // A stretched child inside it, 5 units in from each edge.
-    expectRect(component<RectTransform>(screen, "Canvas/Corner/Label").canvasRect(),
+    expectRect(testing::componentAt<RectTransform>(screen, "Canvas/Corner/Label").canvasRect(),
                Rect(685, 545, 90, 40));
     // An inactive panel is placed too, before it is ever shown.
-    expectRect(component<RectTransform>(screen, "Canvas/Panel").canvasRect(),
+    expectRect(testing::componentAt<RectTransform>(screen, "Canvas/Panel").canvasRect(),
                Rect(30, 40, 200, 100));
 
     // A copy of a placed rectangle keeps where code moved it; it does not jump back.
@@ -93,7 +77,7 @@ TEST_F(UiTypesTest, RectanglesLandWhereTheirAnchorsAndAnchoredPositionsPutThem) 
 
 TEST_F(UiTypesTest, AWrittenCopyReadsBackToTheSameRectangles) {
     SceneObject& screen = assets.instantiate(assets.loadTemplate("ui/screen"));
-    component<RectTransform>(screen, "Canvas/Corner").setAnchoredPosition({-300, -200});
+    testing::componentAt<RectTransform>(screen, "Canvas/Corner").setAnchoredPosition({-300, -200});
     std::filesystem::path root = std::filesystem::path(::testing::TempDir()) / "ui-types-copy";
     std::filesystem::create_directories(root / "ui");
     std::ofstream(root / "ui/copy.json") << assets.write(screen);
@@ -107,8 +91,8 @@ TEST_F(UiTypesTest, AWrittenCopyReadsBackToTheSameRectangles) {
     SceneObject& again = otherAssets.instantiate(otherAssets.loadTemplate("ui/copy"));
     for (const char* path : {"Canvas/Corner", "Canvas/Corner/Label", "Canvas/Panel"}) {
         SCOPED_TRACE(path);
-        expectRect(component<RectTransform>(again, path).canvasRect(),
-                   component<RectTransform>(screen, path).canvasRect());
+        expectRect(testing::componentAt<RectTransform>(again, path).canvasRect(),
+                   testing::componentAt<RectTransform>(screen, path).canvasRect());
     }
     std::filesystem::remove_all(root);
 }
@@ -116,18 +100,18 @@ TEST_F(UiTypesTest, AWrittenCopyReadsBackToTheSameRectangles) {
 TEST_F(UiTypesTest, EveryComponentTypeLoadsItsFieldsAndEvents) {
     SceneObject& screen = assets.instantiate(assets.loadTemplate("ui/screen"));
 
-    auto& canvas = component<Canvas>(screen, "Canvas");
+    auto& canvas = testing::componentAt<Canvas>(screen, "Canvas");
     EXPECT_EQ(canvas.scaleMode(), CanvasScaleMode::ScaleWithScreenSize);
     EXPECT_EQ(canvas.referenceResolution(), Vec2(800, 600));
     EXPECT_FLOAT_EQ(canvas.matchWidthOrHeight(), 1);   // 7 brought into range on awake
     EXPECT_FLOAT_EQ(canvas.constantScaleFactor(), 1);  // so was -3
     EXPECT_EQ(canvas.sortingOrder(), 3);
     EXPECT_FLOAT_EQ(canvas.scaleFactor(), 2);
-    auto& worldCanvas = component<Canvas>(screen, "World Canvas");
+    auto& worldCanvas = testing::componentAt<Canvas>(screen, "World Canvas");
     EXPECT_EQ(worldCanvas.renderMode(), CanvasRenderMode::WorldSpace);
-    EXPECT_EQ(worldCanvas.worldCamera().get(), &component<Camera>(screen, "Cam"));
+    EXPECT_EQ(worldCanvas.worldCamera().get(), &testing::componentAt<Camera>(screen, "Cam"));
 
-    auto& image = component<Image>(screen, "Canvas/Corner");
+    auto& image = testing::componentAt<Image>(screen, "Canvas/Corner");
     EXPECT_EQ(image.color().toHex(), "#FF000080");
     EXPECT_FALSE(image.raycastTarget());
     EXPECT_EQ(image.sprite(), "coin");
@@ -138,12 +122,12 @@ TEST_F(UiTypesTest, EveryComponentTypeLoadsItsFieldsAndEvents) {
     EXPECT_FALSE(image.fillClockwise());
     EXPECT_TRUE(image.preserveAspect());
 
-    auto& label = component<Text>(screen, "Canvas/Corner/Label");
+    auto& label = testing::componentAt<Text>(screen, "Canvas/Corner/Label");
     EXPECT_EQ(label.text(), "Hi");
     EXPECT_EQ(label.fontSize(), 1);  // -4 raised to 1 on awake
     EXPECT_EQ(label.alignment(), TextAnchor::MiddleCenter);
 
-    auto& row = component<HorizontalLayoutGroup>(screen, "Canvas/Row");
+    auto& row = testing::componentAt<HorizontalLayoutGroup>(screen, "Canvas/Row");
     EXPECT_FLOAT_EQ(row.padding().left, 5);
     EXPECT_FLOAT_EQ(row.padding().right, 6);
     EXPECT_FLOAT_EQ(row.padding().top, 7);
@@ -152,18 +136,18 @@ TEST_F(UiTypesTest, EveryComponentTypeLoadsItsFieldsAndEvents) {
     EXPECT_EQ(row.childAlignment(), TextAnchor::MiddleCenter);
     EXPECT_TRUE(row.controlChildWidth());
     EXPECT_TRUE(row.controlChildHeight());
-    EXPECT_FLOAT_EQ(component<VerticalLayoutGroup>(screen, "Canvas/Panel").spacing(), 2);
+    EXPECT_FLOAT_EQ(testing::componentAt<VerticalLayoutGroup>(screen, "Canvas/Panel").spacing(), 2);
 
-    auto& scroll = component<ScrollRect>(screen, "Canvas/Scroll");
+    auto& scroll = testing::componentAt<ScrollRect>(screen, "Canvas/Scroll");
     EXPECT_EQ(scroll.content().get(),
-              &component<RectTransform>(screen, "Canvas/Scroll/Viewport/Content"));
-    EXPECT_EQ(scroll.viewport().get(), &component<RectTransform>(screen, "Canvas/Scroll/Viewport"));
+              &testing::componentAt<RectTransform>(screen, "Canvas/Scroll/Viewport/Content"));
+    EXPECT_EQ(scroll.viewport().get(), &testing::componentAt<RectTransform>(screen, "Canvas/Scroll/Viewport"));
     EXPECT_FALSE(scroll.horizontal());
     EXPECT_TRUE(scroll.vertical());
 
     // The copies' events call into the copies.
-    auto& field = component<InputField>(screen, "Canvas/Name");
-    auto& ok = component<Button>(screen, "Canvas/Panel/OK");
+    auto& field = testing::componentAt<InputField>(screen, "Canvas/Name");
+    auto& ok = testing::componentAt<Button>(screen, "Canvas/Panel/OK");
     EXPECT_EQ(field.text(), "Ann");
     EXPECT_FALSE(field.interactable());
     EXPECT_FALSE(ok.interactable());
