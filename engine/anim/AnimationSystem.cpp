@@ -4,6 +4,7 @@
 #include "engine/anim/AnimationLoader.h"
 #include "engine/anim/Animator.h"
 #include "engine/assets/AssetLibrary.h"
+#include "engine/core/RefList.h"
 #include "engine/log/Log.h"
 
 #include <fmt/format.h>
@@ -11,22 +12,6 @@
 #include <algorithm>
 
 namespace engine {
-
-namespace {
-
-template <class T>
-void addOnce(std::vector<Ref<T>>& list, T& item) {
-    if (std::find(list.begin(), list.end(), &item) == list.end()) {
-        list.emplace_back(&item);
-    }
-}
-
-template <class T>
-void removeFrom(std::vector<Ref<T>>& list, T& item) {
-    std::erase_if(list, [&item](const Ref<T>& ref) { return ref.id() == item.id(); });
-}
-
-}  // namespace
 
 AnimationSystem::AnimationSystem(World& world) : world_(world) {
     hookId_ = world_.addPhaseHook(FramePhase::Animate, [this] { step(world_.time().deltaTime()); });

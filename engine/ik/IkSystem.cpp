@@ -1,5 +1,6 @@
 #include "engine/ik/IkSystem.h"
 
+#include "engine/core/RefList.h"
 #include "engine/ik/IkBody.h"
 #include "engine/ik/IkHeadEffector.h"
 #include "engine/ik/IkSolver.h"
@@ -7,22 +8,6 @@
 #include <algorithm>
 
 namespace engine {
-
-namespace {
-
-template <class T>
-void addOnce(std::vector<Ref<T>>& list, T& item) {
-    if (std::find(list.begin(), list.end(), &item) == list.end()) {
-        list.emplace_back(&item);
-    }
-}
-
-template <class T>
-void removeFrom(std::vector<Ref<T>>& list, T& item) {
-    std::erase_if(list, [&item](const Ref<T>& ref) { return ref.id() == item.id(); });
-}
-
-}  // namespace
 
 IkSystem::IkSystem(World& world) : world_(world) {
     hookId_ = world_.addPhaseHook(FramePhase::SolveIk, [this] { solveAll(); });
