@@ -1,13 +1,170 @@
 // posegame: the command-line front of the game.
 
+#include "app/Autopilot.h"
+#include "app/PlayFlow.h"
+#include "app/ShotCommand.h"
+#include "engine/assets/AssetLibrary.h"
+#include "engine/assets/ContentError.h"
+#include "engine/core/World.h"
+#include "engine/log/Log.h"
+#include "shell/GameBoot.h"
+#include "shell/GameManager.h"
+#include "shell/Level.h"
+#include "shell/LevelDefinitionList.h"
+
 #include <CLI/CLI.hpp>
 
 #include <iostream>
+#include <limits>
+#include <optional>
+#include <string>
+
+namespace {
+
+constexpr float kFrameSeconds = 1.0f / 60.0f;
+
+posegame::GameBoot::Options bootOptions(const std::string& dataDir) {
+    posegame::GameBoot::Options options;
+    options.contentRoot = POSEGAME_CONTENT_DIR;
+    if (!dataDir.empty()) {
+        options.dataFolder = dataDir;
+    }
+    return options;
+}
+
+struct PlayOptions {
+    std::string dataDir;
+    /// 0: until the autopilot has played its levels.
+    int frames = 0;
+    app::Autopilot::Options autopilot;
+};
+
+/// Boots the game scene and lets the autopilot play it, pressing the start screen's button
+/// for it; the console log and the autopilot's lines are the output. 0 when the levels were
+/// played (or the frames ran out), 1 when the content is bad or a level was not solved.
+int play(const PlayOptions& options) {
+    engine::World world;
+    posegame::GameBoot boot(world, bootOptions(options.dataDir));
+    try {
+        boot.startGame();
+    } catch (const engine::ContentError& error) {
+        engine::Log::error(error.what());
+        return 1;
+    }
+    app::PlayFlow flow(world);
+    auto& autopilot = world.createObject("Autopilot").addComponent<app::Autopilot>();
+    autopilot.options = options.autopilot;
+    engine::Ref<app::Autopilot> player(&autopilot);
+    for (int frame = 0; options.frames == 0 || frame < options.frames; ++frame) {
+        world.step(kFrameSeconds);
+        flow.afterFrame();
+        if (!player || player->outcome() != app::Autopilot::Outcome::Playing) {
+            break;
+        }
+    }
+    return player && player->outcome() == app::Autopilot::Outcome::Failed ? 1 : 0;
+}
+
+void printList(const engine::World& world, const char* label, posegame::LevelDefinitionList* list,
+               const posegame::LevelDefinitionList* inForce) {
+    if (!list) {
+        std::cout << label << ": none\n";
+        return;
+    }
+    std::cout << label << ": " << list->name() << (list == inForce ? " (in force)" : "") << "\n";
+    const auto& assets = *world.findService<engine::AssetLibrary>();
+    int count = static_cast<int>(list->getLevels().size());
+    for (int number = 1; number <= count; ++number) {
+        posegame::Level* prefab = list->getLevel(number);
+        const std::string* templateName =
+            prefab ? assets.templateName(prefab->sceneObject()) : nullptr;
+        std::cout << "  " << number << ". "
+                  << (templateName ? *templateName
+                      : prefab     ? prefab->name()
+                                   : "(no level)")
+                  << "\n";
+    }
+}
+
+/// Loads the game scene without running a frame and prints the level lists it would use.
+int levels(const std::string& dataDir) {
+    engine::World world;
+    posegame::GameBoot boot(world, bootOptions(dataDir));
+    engine::Log::setConsoleEnabled(false);
+    try {
+        boot.startGame();
+    } catch (const engine::ContentError& error) {
+        engine::Log::setConsoleEnabled(true);
+        engine::Log::error(error.what());
+        return 1;
+    }
+    posegame::GameManager* game = posegame::GameManager::Instance.get();
+    if (!game) {
+        engine::Log::setConsoleEnabled(true);
+        engine::Log::error("The game scene has no GameManager");
+        return 1;
+    }
+    game->chooseCompatibilityLists();
+    game->refreshLevels();
+    engine::Log::setConsoleEnabled(true);
+    printList(world, "A", game->levelsA.get(), game->levels.get());
+    printList(world, "B", game->levelsB.get(), game->levels.get());
+    printList(world, "black", game->blackLevels.get(), game->levels.get());
+    return 0;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     CLI::App app{"posegame: a posing game, run headless"};
     app.set_version_flag("--version", std::string("posegame ") + POSEGAME_VERSION);
+    app.require_subcommand(0, 1);
+
+    std::string dataDir;
+    PlayOptions playOptions;
+    CLI::App* playCommand = app.add_subcommand(
+        "play", "Boot the game scene headless and let the autopilot play it in frames of 1/60 s");
+    playCommand->add_option("--data-dir", playOptions.dataDir,
+                            "Folder for preferences and analytics");
+    playCommand->add_option("--levels", playOptions.autopilot.levels, "Levels to play")
+        ->check(CLI::Range(1, 10000))
+        ->capture_default_str();
+    playCommand->add_option("--seed", playOptions.autopilot.seed, "Seed of the autopilot's moves")
+        ->capture_default_str();
+    playCommand->add_option("--frames", playOptions.frames, "Stop after this many frames (0: none)")
+        ->check(CLI::Range(0, std::numeric_limits<int>::max()))
+        ->capture_default_str();
+    CLI::App* levelsCommand = app.add_subcommand("levels", "List the level lists in force");
+    levelsCommand->add_option("--data-dir", dataDir, "Folder for preferences and analytics");
+
+    app::ShotOptions shot;
+    std::string touchScript;
+    CLI::App* shotCommand =
+        app.add_subcommand("shot", "Load a level, run frames and write a picture of it");
+    shotCommand->add_option("--level", shot.level, "Level number")
+        ->check(CLI::Range(1, std::numeric_limits<int>::max()))
+        ->capture_default_str();
+    shotCommand->add_option("--frames", shot.frames, "Frames to run before the picture")
+        ->check(CLI::Range(0, std::numeric_limits<int>::max()))
+        ->capture_default_str();
+    shotCommand->add_option("--touch-script", touchScript, "Input script (JSON) to replay");
+    shotCommand->add_option("--out", shot.out, "Picture file: .png, .jpg or .ppm")->required();
+    shotCommand->add_option("--size", shot.size, "Picture size WIDTHxHEIGHT")
+        ->capture_default_str();
+
     CLI11_PARSE(app, argc, argv);
+    if (*shotCommand) {
+        if (!touchScript.empty()) {
+            shot.touchScript = touchScript;
+        }
+        return app::runShot(shot);
+    }
+    if (*playCommand) {
+        return play(playOptions);
+    }
+    if (*levelsCommand) {
+        return levels(dataDir);
+    }
     std::cout << "posegame " << POSEGAME_VERSION << "\n" << app.help();
     return 0;
 }

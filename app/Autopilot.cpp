@@ -1,0 +1,308 @@
+#include "app/Autopilot.h"
+
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/routine/Waits.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "gameplay/BlendShapeLevel.h"
+#include "gameplay/GuideCutScene.h"
+#include "gameplay/GuidePoint.h"
+#include "gameplay/ProgressManager.h"
+#include "shell/GameManager.h"
+#include "shell/TransformUtils.h"
+#include "shell/UIComplete.h"
+#include "shell/UIGameplay.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <iostream>
+#include <vector>
+
+namespace app {
+
+namespace {
+
+using engine::Vec2;
+
+/// Finger steps tried on the screen, in pixels, from coarse to fine.
+constexpr std::array<float, 5> kStepSizes = {72, 36, 18, 9, 4};
+/// Moves that do not lower the progress by this much do not count as better.
+constexpr float kImprovement = 0.002f;
+/// Below this the player is satisfied with a handle and lets go.
+constexpr float kSatisfied = 0.05f;
+/// Rounds of moves with one step size before a finer one is taken.
+constexpr int kMovesPerStepSize = 24;
+/// Frames a finger rests after landing, so that only the nearest handle keeps it.
+constexpr int kSettleFrames = 3;
+
+const std::array<Vec2, 8> kDirections = {Vec2{1, 0},
+                                         Vec2{-1, 0},
+                                         Vec2{0, 1},
+                                         Vec2{0, -1},
+                                         Vec2{0.707f, 0.707f},
+                                         Vec2{-0.707f, 0.707f},
+                                         Vec2{0.707f, -0.707f},
+                                         Vec2{-0.707f, -0.707f}};
+
+posegame::GameManager* game() {
+    return posegame::GameManager::Instance.get();
+}
+
+posegame::BlendShapeLevel* playableLevel() {
+    posegame::GameManager* controller = game();
+    return controller ? dynamic_cast<posegame::BlendShapeLevel*>(controller->getLoadedLevel())
+                      : nullptr;
+}
+
+void say(const std::string& line) {
+    std::cout << "play: " << line << std::endl;
+}
+
+}  // namespace
+
+void Autopilot::start() {
+    random_.seed(options.seed);
+    startRoutine(playLevels());
+}
+
+double Autopilot::now() const {
+    return time().time();
+}
+
+void Autopilot::finish(Outcome outcome) {
+    outcome_ = outcome;
+    stopAllRoutines();
+}
+
+void Autopilot::update() {
+    if (outcome_ != Outcome::Playing) {
+        return;
+    }
+    watchLevel();
+    watchScreen();
+    if (level_ && now() - levelStartTime_ > options.secondsPerLevel) {
+        bool solved = level_->isFinished();
+        say(fmt::format("level {} {} within {:.0f} s: giving up", game()->levelIndex,
+                        solved ? "did not lead on to the next level" : "was not solved",
+                        options.secondsPerLevel));
+        finish(Outcome::Failed);
+    }
+}
+
+void Autopilot::watchLevel() {
+    posegame::GameManager* controller = game();
+    posegame::Level* loaded = controller ? controller->getLoadedLevel() : nullptr;
+    if (loaded != level_.get()) {
+        level_ = loaded;
+        step_.reset();
+        if (!loaded) {
+            return;
+        }
+        if (awaitingNextLevel_) {
+            awaitingNextLevel_ = false;
+            say(fmt::format("next level: {}", controller->levelIndex));
+            if (completedLevels_ >= options.levels) {
+                finish(Outcome::Done);
+                return;
+            }
+        }
+        levelStartTime_ = now();
+        levelStartFrame_ = time().frameCount();
+        auto* playable = dynamic_cast<posegame::BlendShapeLevel*>(loaded);
+        say(fmt::format(
+            "level {} loaded: {}{}", controller->levelIndex, loaded->name(),
+            playable && !playable->title.empty() ? " \"" + playable->title + "\"" : ""));
+    }
+    if (auto* playable = dynamic_cast<posegame::BlendShapeLevel*>(loaded)) {
+        watchStep(*playable);
+    }
+}
+
+void Autopilot::watchStep(posegame::BlendShapeLevel& level) {
+    posegame::CutScene* current = level.currentCutScene.get();
+    if (current == step_.get()) {
+        return;
+    }
+    if (auto* solved = dynamic_cast<posegame::GuideCutScene*>(step_.get())) {
+        say(fmt::format("step \"{}\" solved after {} frames ({:.2f} s)", solved->name(),
+                        time().frameCount() - stepStartFrame_, now() - stepStartTime_));
+    }
+    step_ = current;
+    stepStartTime_ = now();
+    stepStartFrame_ = time().frameCount();
+}
+
+void Autopilot::watchScreen() {
+    posegame::GameManager* controller = game();
+    posegame::UIManager* current = controller ? controller->getUi() : nullptr;
+    if (current == screen_.get()) {
+        return;
+    }
+    screen_ = current;
+    if (dynamic_cast<posegame::UIComplete*>(current)) {
+        ++completedLevels_;
+        say(fmt::format("level {} complete after {} frames ({:.2f} s)", controller->levelIndex,
+                        time().frameCount() - levelStartFrame_, now() - levelStartTime_));
+    }
+}
+
+engine::Routine Autopilot::playLevels() {
+    while (true) {
+        co_await engine::nextFrame();
+        posegame::GameManager* controller = game();
+        posegame::UIManager* screen = controller ? controller->getUi() : nullptr;
+        if (dynamic_cast<posegame::UIComplete*>(screen) && tappedScreen_ != screen) {
+            tappedScreen_ = screen;
+            co_await tapContinue(screen);
+            continue;
+        }
+        posegame::BlendShapeLevel* level = playableLevel();
+        auto* step =
+            level ? dynamic_cast<posegame::GuideCutScene*>(level->currentCutScene.get()) : nullptr;
+        // Posing starts once the gameplay screen is up (the start screen has been tapped).
+        if (step && step->isActiveAndEnabled() && !level->isFinished() &&
+            dynamic_cast<posegame::UIGameplay*>(screen)) {
+            co_await poseStep(step);
+        }
+    }
+}
+
+bool Autopilot::isVisible(const posegame::GuidePoint& handle) const {
+    return handle.isActiveAndEnabled() && handle.initialized && !handle.autocompleted &&
+           !handle.hideGuidePointSprite && handle.controlPoint;
+}
+
+engine::Routine Autopilot::poseStep(engine::Ref<posegame::GuideCutScene> step) {
+    posegame::BlendShapeLevel* level = playableLevel();
+    if (!level) {
+        co_return;
+    }
+    std::vector<engine::Ref<posegame::GuidePoint>> handles;
+    for (const auto& point : level->guidePoints) {
+        if (point && isVisible(*point)) {
+            handles.push_back(point);
+        }
+    }
+    std::shuffle(handles.begin(), handles.end(), random_);
+    for (const auto& handle : handles) {
+        if (!step || !step->isActiveAndEnabled()) {
+            co_return;
+        }
+        co_await nudgeHandle(handle, step);
+    }
+    // The goal may need a moment after the finger lifted.
+    for (int frame = 0; frame < 30 && step && step->isActiveAndEnabled(); ++frame) {
+        co_await engine::nextFrame();
+    }
+}
+
+engine::Routine Autopilot::nudgeHandle(engine::Ref<posegame::GuidePoint> handle,
+                                       engine::Ref<posegame::GuideCutScene> step) {
+    auto stillPosing = [&handle, &step] {
+        return handle && handle->isActiveAndEnabled() && step && step->isActiveAndEnabled();
+    };
+    if (!stillPosing() || !isVisible(*handle)) {
+        co_return;
+    }
+    finger_ = screenPositionOf(*handle);
+    touch(engine::InputEventKind::TouchDown, finger_);
+    for (int frame = 0; frame < kSettleFrames; ++frame) {
+        co_await engine::nextFrame();
+    }
+    float best = stillPosing() ? shownProgress(*step) : 0;
+    for (float size : kStepSizes) {
+        for (int round = 0; round < kMovesPerStepSize && stillPosing() && best >= kSatisfied;
+             ++round) {
+            std::array<Vec2, 8> order = kDirections;
+            std::shuffle(order.begin(), order.end(), random_);
+            bool improved = false;
+            for (Vec2 direction : order) {
+                Vec2 from = finger_;
+                co_await moveFinger(from + direction * size, 2);
+                if (!stillPosing()) {
+                    break;
+                }
+                float progress = shownProgress(*step);
+                if (progress < best - kImprovement) {
+                    best = progress;
+                    improved = true;
+                    break;
+                }
+                co_await moveFinger(from, 2);
+            }
+            if (!improved) {
+                break;
+            }
+        }
+    }
+    touch(engine::InputEventKind::TouchUp, finger_);
+    for (int frame = 0; frame < kSettleFrames; ++frame) {
+        co_await engine::nextFrame();
+    }
+}
+
+engine::Routine Autopilot::moveFinger(engine::Vec2 to, int frames) {
+    Vec2 from = finger_;
+    for (int frame = 1; frame <= frames; ++frame) {
+        finger_ = from + (to - from) * (static_cast<float>(frame) / static_cast<float>(frames));
+        touch(engine::InputEventKind::TouchMove, finger_);
+        co_await engine::nextFrame();
+    }
+    // One more frame: the pose is solved after the frame that moved the handle.
+    co_await engine::nextFrame();
+}
+
+engine::Routine Autopilot::tapContinue(engine::Ref<posegame::UIManager> screen) {
+    // The screen fades in first, as it would for a player.
+    for (int frame = 0; frame < 60; ++frame) {
+        co_await engine::nextFrame();
+    }
+    if (!screen) {
+        co_return;
+    }
+    engine::Button* button = nullptr;
+    for (engine::Button* candidate :
+         screen->sceneObject().getComponentsInChildren<engine::Button>()) {
+        if (!button || candidate->name().find("Continue") != std::string::npos) {
+            button = candidate;
+        }
+    }
+    engine::RectTransform* rect = button ? button->getComponent<engine::RectTransform>() : nullptr;
+    if (!rect) {
+        say("the complete screen has no button to continue with");
+        finish(Outcome::Failed);
+        co_return;
+    }
+    awaitingNextLevel_ = true;
+    Vec2 point = rect->screenRect().center();
+    say(fmt::format("tapping \"{}\" on the complete screen", button->name()));
+    touch(engine::InputEventKind::TouchDown, point);
+    co_await engine::nextFrame();
+    touch(engine::InputEventKind::TouchUp, point);
+    co_await engine::nextFrame();
+}
+
+float Autopilot::shownProgress(const posegame::GuideCutScene& step) const {
+    if (auto* bar =
+            posegame::TransformUtils::findInScene<posegame::ProgressManager>(world(), 3, false)) {
+        return bar->shownProgress();
+    }
+    posegame::ProgressProvider* provider = step.progressProvider.get();
+    return provider ? std::clamp(provider->getProgress(), 0.0f, 1.0f) : 1.0f;
+}
+
+engine::Vec2 Autopilot::screenPositionOf(const posegame::GuidePoint& handle) const {
+    engine::Camera* camera = engine::Camera::main(world());
+    engine::Vec3 where = handle.controlPoint->position();
+    return camera ? Vec2(camera->worldToScreenPoint(where)) : Vec2(0);
+}
+
+void Autopilot::touch(engine::InputEventKind kind, engine::Vec2 position) {
+    world().service<engine::Input>().queue(engine::InputEvent::touch(kind, 0, position));
+}
+
+}  // namespace app

@@ -1,0 +1,85 @@
+#pragma once
+// posegame play: a player for the headless game. It poses the characters of each level with
+// scripted touches at the handles' screen positions, judging each move only by what a player
+// sees (where the handles are and what the progress bar shows), presses the complete screen's
+// continue button, and prints one line per event of the level flow. A component on its own
+// scene root; its routine runs in the update phase. Main thread.
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/input/InputEvent.h"
+#include "engine/routine/Routine.h"
+
+#include <cstdint>
+#include <random>
+#include <string>
+
+namespace posegame {
+class BlendShapeLevel;
+class CutScene;
+class GuideCutScene;
+class GuidePoint;
+class Level;
+class UIManager;
+}  // namespace posegame
+
+namespace app {
+
+class Autopilot : public engine::Behaviour {
+public:
+    struct Options {
+        /// Levels to complete before stopping (each one up to the next level's load).
+        int levels = 5;
+        /// Orders the handles and the directions tried.
+        uint32_t seed = 1;
+        /// Game seconds a level may take before the run gives up.
+        float secondsPerLevel = 180;
+    };
+    enum class Outcome { Playing, Done, Failed };
+
+    Options options;
+
+    void start() override;
+    /// Watches the game and prints what changed.
+    void update() override;
+
+    Outcome outcome() const { return outcome_; }
+
+private:
+    engine::Routine playLevels();
+    engine::Routine poseStep(engine::Ref<posegame::GuideCutScene> step);
+    engine::Routine nudgeHandle(engine::Ref<posegame::GuidePoint> handle,
+                                engine::Ref<posegame::GuideCutScene> step);
+    engine::Routine moveFinger(engine::Vec2 to, int frames);
+    engine::Routine tapContinue(engine::Ref<posegame::UIManager> screen);
+
+    void watchLevel();
+    void watchStep(posegame::BlendShapeLevel& level);
+    void watchScreen();
+    void finish(Outcome outcome);
+
+    /// What the progress bar shows for the current step (1 when nothing is shown).
+    float shownProgress(const posegame::GuideCutScene& step) const;
+    /// The handle's place on the screen, in pixels.
+    engine::Vec2 screenPositionOf(const posegame::GuidePoint& handle) const;
+    bool isVisible(const posegame::GuidePoint& handle) const;
+    void touch(engine::InputEventKind kind, engine::Vec2 position);
+    double now() const;
+
+    std::mt19937 random_;
+    Outcome outcome_ = Outcome::Playing;
+    int completedLevels_ = 0;
+    engine::Ref<posegame::Level> level_;
+    double levelStartTime_ = 0;
+    int levelStartFrame_ = 0;
+    engine::Ref<posegame::CutScene> step_;
+    double stepStartTime_ = 0;
+    int stepStartFrame_ = 0;
+    engine::Ref<posegame::UIManager> screen_;
+    engine::Ref<posegame::UIManager> tappedScreen_;
+    bool awaitingNextLevel_ = false;
+    engine::Vec2 finger_{0};
+};
+
+}  // namespace app

@@ -1,0 +1,105 @@
+#include "app/ShotCommand.h"
+
+#include "engine/assets/ContentError.h"
+#include "engine/core/World.h"
+#include "engine/image/ImageCodec.h"
+#include "engine/image/ImageError.h"
+#include "engine/image/RenderRequests.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/log/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Texture2D.h"
+#include "shell/GameBoot.h"
+#include "shell/GameManager.h"
+#include "shell/GamePreferences.h"
+
+#include <fmt/format.h>
+
+#include <charconv>
+
+namespace app {
+
+namespace {
+
+constexpr float kFrameSeconds = 1.0f / 60.0f;
+constexpr int kMaxSide = engine::Texture2D::kMaxSize;
+
+bool parseSide(std::string_view text, int& value) {
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size() && value >= 1 &&
+           value <= kMaxSide;
+}
+
+}  // namespace
+
+std::optional<std::pair<int, int>> parseImageSize(const std::string& text) {
+    size_t x = text.find('x');
+    int width = 0;
+    int height = 0;
+    if (x == std::string::npos || !parseSide(std::string_view(text).substr(0, x), width) ||
+        !parseSide(std::string_view(text).substr(x + 1), height)) {
+        return std::nullopt;
+    }
+    return std::pair{width, height};
+}
+
+int runShot(const ShotOptions& options) {
+    auto size = parseImageSize(options.size);
+    if (!size) {
+        engine::Log::error(
+            fmt::format("shot: --size '{}' is not WIDTHxHEIGHT with each side from 1 to {}",
+                        options.size, kMaxSide));
+        return 2;
+    }
+    if (!engine::ImageCodec::formatOf(options.out)) {
+        engine::Log::error(fmt::format("shot: '{}' has no known picture format (.png, .jpg, .ppm)",
+                                       options.out.string()));
+        return 2;
+    }
+    std::optional<engine::InputScript> script;
+    if (options.touchScript) {
+        script = engine::InputScript::loadFile(*options.touchScript);
+        if (!script) {
+            return 2;  // the loader logged what was wrong
+        }
+    }
+
+    engine::World world;
+    world.screen().setSize(size->first, size->second);
+    posegame::GameBoot::Options bootOptions;
+    bootOptions.contentRoot = POSEGAME_CONTENT_DIR;
+    bootOptions.persistent = false;  // a picture never changes the player's progress
+    posegame::GameBoot boot(world, bootOptions);
+    posegame::GamePreferences::of(world).setInt(posegame::GameManager::LEVEL_INDEX_KEY,
+                                                options.level);
+    try {
+        boot.startGame();
+    } catch (const engine::ContentError& error) {
+        engine::Log::error(error.what());
+        return 1;
+    }
+    if (script) {
+        world.service<engine::ScriptedInput>().play(std::move(*script));
+    }
+    world.runFrames(options.frames, kFrameSeconds);
+
+    engine::Camera* camera = engine::Camera::main(world);
+    if (!camera) {
+        engine::Log::error(fmt::format("shot: level {} has no enabled camera", options.level));
+        return 1;
+    }
+    try {
+        engine::Texture2D picture =
+            engine::renderToImage(world, *camera, size->first, size->second);
+        engine::ImageCodec::writeFile(picture, options.out);
+    } catch (const engine::ImageError& error) {
+        engine::Log::error(fmt::format("shot: {}", error.what()));
+        return 1;
+    }
+    engine::Log::info(fmt::format("shot: level {} after {} frames written to {}", options.level,
+                                  options.frames, options.out.string()));
+    return 0;
+}
+
+}  // namespace app

@@ -1,0 +1,26 @@
+#pragma once
+// `posegame shot`: boots the game on one level, runs some frames (optionally replaying a touch
+// script) and writes a picture of what the main camera and the screens show.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace app {
+
+struct ShotOptions {
+    int level = 1;
+    int frames = 60;
+    std::optional<std::filesystem::path> touchScript;
+    std::filesystem::path out;
+    /// "WxH" in pixels.
+    std::string size = "1080x1920";
+};
+
+/// Returns the process exit code; every failure is logged with what was wrong.
+int runShot(const ShotOptions& options);
+
+/// Parses "WxH" (each 1..16384); nothing for any other text.
+std::optional<std::pair<int, int>> parseImageSize(const std::string& text);
+
+}  // namespace app

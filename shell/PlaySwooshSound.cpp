@@ -1,0 +1,15 @@
+#include "shell/PlaySwooshSound.h"
+
+#include "engine/routine/Waits.h"
+#include "shell/AudioManager.h"
+
+namespace posegame {
+
+engine::Routine PlaySwooshSound::playNextFrame() {
+    co_await engine::nextFrame();
+    if (AudioManager* audio = AudioManager::Instance.get()) {
+        audio->playSwoosh();
+    }
+}
+
+}  // namespace posegame

@@ -1,0 +1,15 @@
+#include "shell/PlayTalkingSound.h"
+
+#include "engine/routine/Waits.h"
+#include "shell/AudioManager.h"
+
+namespace posegame {
+
+engine::Routine PlayTalkingSound::playLater(float seconds) {
+    co_await engine::seconds(seconds);
+    if (AudioManager* audio = AudioManager::Instance.get()) {
+        audio->playTalkingSound();
+    }
+}
+
+}  // namespace posegame

@@ -1,0 +1,11 @@
+#pragma once
+// Base of the level-complete screen that GameManager creates from its template when a level
+// is won.
+
+#include "shell/UIManager.h"
+
+namespace posegame {
+
+class UIComplete : public UIManager {};
+
+}  // namespace posegame

@@ -1,0 +1,151 @@
+#include "engine/input/Input.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "shell/GameManager.h"
+#include "shell/ShellInputTypes.h"
+#include "tests/shell/TouchFixture.h"
+
+namespace posegame::testing {
+namespace {
+
+using engine::InputEvent;
+using engine::InputEventKind;
+using engine::InputScript;
+using engine::TouchPhase;
+using engine::Vec2;
+
+class InputManagerTest : public TouchFixture {};
+
+TEST_F(InputManagerTest, ScriptedDragTogglesAndReportsEachScreenMove) {
+    InputScript script;
+    script.drag(0, {100, 100}, {180, 140}, 1, 4);
+    play(script, 8);
+
+    EXPECT_EQ(toggles, (std::vector<bool>{true, false}));
+    ASSERT_EQ(screenMoves.size(), 4u);
+    for (Vec2 move : screenMoves) {
+        EXPECT_FLOAT_EQ(move.x, 20);
+        EXPECT_FLOAT_EQ(move.y, 10);
+    }
+    EXPECT_EQ(input->startTouch, Vec2(100, 100));
+    EXPECT_EQ(input->endTouch, Vec2(180, 140));
+    EXPECT_FALSE(input->touchDown);
+    Vec2 ratio = input->getTouchPositionRatio();
+    EXPECT_FLOAT_EQ(ratio.x, 180.0f / 800);
+    EXPECT_FLOAT_EQ(ratio.y, 140.0f / 600);
+    // Down in frame 1, last move in frame 5, up in frame 6; frame n begins at n/60 s.
+    EXPECT_NEAR(input->touchMovedTimestamp, 5.0f / 60, 1e-5);
+    EXPECT_NEAR(input->touchToggledTimestamp, 6.0f / 60, 1e-5);
+}
+
+TEST_F(InputManagerTest, CancelledTouchReleasesLikeAnEndedOne) {
+    InputScript script;
+    script.add(1, InputEvent::touch(InputEventKind::TouchDown, 0, {100, 100}))
+        .add(2, InputEvent::touch(InputEventKind::TouchMove, 0, {120, 100}))
+        .add(3, InputEvent::touch(InputEventKind::TouchCancel, 0, {130, 100}));
+    play(script, 4);
+
+    EXPECT_EQ(toggles, (std::vector<bool>{true, false}));
+    EXPECT_FALSE(input->touchDown);
+    EXPECT_EQ(input->endTouch, Vec2(130, 100));
+    // A move reported after the release is not a drag.
+    input->handleTouch(0, {200, 100}, TouchPhase::Moved);
+    EXPECT_EQ(screenMoves.size(), 1u);
+}
+
+TEST_F(InputManagerTest, TinyMoveIsDroppedAndTheNextIsMeasuredFromTheNewPosition) {
+    input->handleTouch(0, {0.5f, 0.5f}, TouchPhase::Began);
+    input->handleTouch(0, {0.500001f, 0.5f}, TouchPhase::Moved);
+    EXPECT_TRUE(screenMoves.empty());
+    EXPECT_FLOAT_EQ(input->endTouch.x, 0.500001f);
+
+    input->handleTouch(0, {1.500001f, 0.5f}, TouchPhase::Moved);
+    ASSERT_EQ(screenMoves.size(), 1u);
+    EXPECT_FLOAT_EQ(screenMoves[0].x, 1.0f);
+    EXPECT_FLOAT_EQ(screenMoves[0].y, 0.0f);
+}
+
+TEST_F(InputManagerTest, FingerLandingWhileInputIsDisabledIsIgnoredUntilItLifts) {
+    input->inputEnabled = false;
+    InputScript script;
+    script.add(1, InputEvent::touch(InputEventKind::TouchDown, 0, {100, 100}))
+        .add(3, InputEvent::touch(InputEventKind::TouchMove, 0, {150, 100}))
+        .add(4, InputEvent::touch(InputEventKind::TouchUp, 0, {150, 100}));
+    play(script, 2);
+    input->inputEnabled = true;  // enabled again while the finger is still down
+    world.frames(3);
+
+    EXPECT_TRUE(toggles.empty());
+    EXPECT_TRUE(screenMoves.empty());
+    EXPECT_FALSE(input->touchDown);
+}
+
+// Two fingers down, then both move in the same frame.
+InputScript twoFingerScript() {
+    InputScript script;
+    script.add(1, InputEvent::touch(InputEventKind::TouchDown, 0, {100, 100}))
+        .add(1, InputEvent::touch(InputEventKind::TouchDown, 1, {300, 300}))
+        .add(2, InputEvent::touch(InputEventKind::TouchMove, 0, {110, 100}))
+        .add(2, InputEvent::touch(InputEventKind::TouchMove, 1, {300, 320}));
+    return script;
+}
+
+TEST_F(InputManagerTest, WithoutMultiTouchOnlyTheFirstTouchIsRead) {
+    play(twoFingerScript(), 3);
+
+    EXPECT_EQ(toggles, (std::vector<bool>{true}));
+    EXPECT_EQ(screenMoves, (std::vector<Vec2>{{10, 0}}));
+}
+
+TEST_F(InputManagerTest, WithMultiTouchEachTouchIsHandledOnceInListOrder) {
+    input->supportMultiTouch = true;
+    play(twoFingerScript(), 3);
+
+    EXPECT_EQ(toggles, (std::vector<bool>{true}));
+    // Both fingers share one state: the second lands where the first was last seen from.
+    EXPECT_EQ(input->startTouch, Vec2(300, 300));
+    ASSERT_EQ(screenMoves.size(), 2u);
+    EXPECT_EQ(screenMoves[0], Vec2(-190, -200));
+    EXPECT_EQ(screenMoves[1], Vec2(190, 220));
+}
+
+TEST_F(InputManagerTest, SupportMultiTouchIsTakenFromTheGameControllerOnTheFirstFrame) {
+    auto controllerObject = engine::SceneObject::create("GameManager");
+    auto& controller = controllerObject->addComponent<GameManager>();
+    controller.supportMultiTouch = true;
+    GameManager::Instance = &controller;
+    world.frame();
+    GameManager::Instance = nullptr;
+
+    EXPECT_TRUE(input->supportMultiTouch);
+}
+
+TEST_F(InputManagerTest, ListenerRemovedDuringACallIsNotCalled) {
+    TouchListeners<bool> listeners;
+    std::vector<int> calls;
+    int second = 0;
+    listeners.add([&](bool) {
+        calls.push_back(1);
+        listeners.remove(second);
+    });
+    second = listeners.add([&](bool) { calls.push_back(2); });
+    listeners.invoke(true);
+    listeners.invoke(true);
+
+    EXPECT_EQ(calls, (std::vector<int>{1, 1}));
+    EXPECT_EQ(listeners.count(), 1);
+}
+
+TEST(ShellInputTypesTest, RegistersTheInputComponents) {
+    engine::TypeRegistry types;
+    registerShellInputTypes(types);
+
+    for (const char* name : {"InputManager", "TouchPlane", "PointerListener"}) {
+        const engine::TypeInfo* info = types.find(name);
+        ASSERT_NE(info, nullptr) << name;
+        EXPECT_TRUE(info->canCreate()) << name;
+    }
+    EXPECT_NE(types.find("TouchPlane")->findField("maxMovementDistancePerFrame"), nullptr);
+}
+
+}  // namespace
+}  // namespace posegame::testing
