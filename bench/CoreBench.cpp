@@ -12,7 +12,7 @@
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
+#include <coroutine>
 #include <cstdlib>
 #include <memory>
 #include <new>
@@ -51,6 +51,56 @@ struct Empty : engine::Behaviour {
         }
     }
 };
+
+/// The floor under any routine scheduler: kCount bare coroutines that each re-queue their own
+/// handle and are resumed from a plain vector, with no bookkeeping at all.
+struct BareCoroutine {
+    struct promise_type {
+        BareCoroutine get_return_object() {
+            return {std::coroutine_handle<promise_type>::from_promise(*this)};
+        }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        std::suspend_always final_suspend() noexcept { return {}; }
+        void return_void() {}
+        void unhandled_exception() {}
+    };
+    std::coroutine_handle<promise_type> handle;
+};
+
+std::vector<std::coroutine_handle<>>* bareQueue = nullptr;
+
+struct Requeue {
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<> h) const { bareQueue->push_back(h); }
+    void await_resume() const noexcept {}
+};
+
+BareCoroutine bareLoop() {
+    while (true) {
+        co_await Requeue{};
+    }
+}
+
+double bareResumeSeconds() {
+    std::vector<std::coroutine_handle<>> waiting, resuming;
+    bareQueue = &waiting;
+    std::vector<BareCoroutine> coroutines;
+    for (int i = 0; i < kCount; ++i) {
+        coroutines.push_back(bareLoop());
+        coroutines.back().handle.resume();
+    }
+    double seconds = bench::fastest([&] {
+        resuming.swap(waiting);
+        waiting.clear();
+        for (std::coroutine_handle<> h : resuming) {
+            h.resume();
+        }
+    });
+    for (BareCoroutine& coroutine : coroutines) {
+        coroutine.handle.destroy();
+    }
+    return seconds;
+}
 
 /// A World of kCount objects with one Empty behaviour each, started.
 struct Scene {
@@ -113,6 +163,9 @@ void BM_FrameOf10kRoutinesAwaitingNextFrame(benchmark::State& state) {
         scene.frame();
     }
     reportAgainstPlainLoop(state, scene);
+    // What the compiler's coroutines alone cost against the same plain loop.
+    state.counters["bare_coroutine_ratio"] =
+        bareResumeSeconds() / plainLoopSeconds(scene.behaviours);
 }
 BENCHMARK(BM_FrameOf10kRoutinesAwaitingNextFrame)->Unit(benchmark::kMicrosecond);
 
