@@ -57,7 +57,7 @@ void registerCameraActionTypes(engine::TypeRegistry& types) {
     types.add<FadeCameraMultiTarget>("FadeCameraMultiTarget");
     types.add<RemoveGameObjectFromCameraDefinition>("RemoveGameObjectFromCameraDefinition");
     types.add<MoveCameraTo>("MoveCameraTo");
-    types.add<SyncTransformWithCamera>("SyncTransformWithCamera");
+    types.add<SyncTransformWithCamera, SyncTransforms>("SyncTransformWithCamera");
     types.add<CheckCamera>("CheckCamera");
     types.add<LookCamera>("LookCamera");
 }

@@ -33,12 +33,4 @@ void SyncTransformWithCamera::onEnable() {
     from = source ? &source->transform() : nullptr;
 }
 
-void SyncTransformWithCamera::describe(engine::TypeBuilder<SyncTransformWithCamera>& type) {
-    type.field("from", &SyncTransformWithCamera::from)
-        .field("to", &SyncTransformWithCamera::to)
-        .field("position", &SyncTransformWithCamera::position)
-        .field("rotation", &SyncTransformWithCamera::rotation)
-        .field("scale", &SyncTransformWithCamera::scale);
-}
-
 }  // namespace posegame

@@ -1,26 +1,15 @@
 #pragma once
-// Records, when enabled, which camera transform (`from`) and which own transform (`to`) are to
-// be kept in step, preferring a camera whose object name contains "Main"; it copies nothing.
-// Main thread.
+// A SyncTransforms that, when enabled, picks its own pair: the camera's transform (`from`,
+// preferring a camera whose object name contains "Main") and its own (`to`); the inherited
+// per-frame copy then keeps the object with the camera. Main thread.
 
-#include "engine/core/Behaviour.h"
-#include "engine/core/Ref.h"
-#include "engine/core/Transform.h"
-#include "engine/reflect/TypeBuilder.h"
+#include "gameplay/SyncTransforms.h"
 
 namespace posegame {
 
-class SyncTransformWithCamera : public engine::Behaviour {
+class SyncTransformWithCamera : public SyncTransforms {
 public:
-    engine::Ref<engine::Transform> from;
-    engine::Ref<engine::Transform> to;
-    bool position = true;
-    bool rotation = true;
-    bool scale = true;
-
     void onEnable() override;
-
-    static void describe(engine::TypeBuilder<SyncTransformWithCamera>& type);
 };
 
 }  // namespace posegame

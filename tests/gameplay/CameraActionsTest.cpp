@@ -281,6 +281,10 @@ TEST_F(CameraActionsTest, SyncPrefersACameraNamedMainAndFallsBackWithAnError) {
     enable(sync);
     EXPECT_EQ(sync.from, Ref<engine::Transform>(&ui.transform()));
     EXPECT_EQ(sync.to, Ref<engine::Transform>(&sync.transform()));
+    ui.transform().setPosition({1, 2, 3});
+    world.frame();
+    EXPECT_EQ(sync.transform().position(), Vec3(1, 2, 3))
+        << "the inherited copy follows the camera";
 
     world.destroyImmediate(ui);
     cameraObject->setActive(false);
