@@ -6,6 +6,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/World.h"
+#include "engine/ik/IkBody.h"
+#include "engine/ik/IkEffector.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenManager.h"
 
@@ -27,6 +29,14 @@ engine::Tween setOrTween(engine::World& world, engine::Ref<engine::Object> owner
         .to(std::move(get), std::move(set), value, duration)
         .setTarget(owner);
 }
+
+/// The effector weight actions: `effector` = the effector of `type` on `ik`, then the weight
+/// it reads through `get` and writes through `set` goes to `value` (a value action). Warns
+/// and does nothing when `ik` is empty.
+void driveEffectorWeight(engine::Component& action, const engine::Ref<engine::IkBody>& ik,
+                         engine::EffectorType type, engine::Ref<engine::IkEffector>& effector,
+                         float (engine::IkEffector::*get)() const,
+                         void (engine::IkEffector::*set)(float), float value, float duration);
 
 /// Logs a warning that `action`'s reference `field` is empty, so that it does nothing.
 void reportMissing(const engine::Component& action, const char* field);

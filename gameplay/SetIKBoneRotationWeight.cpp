@@ -5,21 +5,8 @@
 namespace posegame {
 
 void SetIKBoneRotationWeight::onEnable() {
-    engine::IkBody* body = ik.get();
-    if (!body) {
-        reportMissing(*this, "ik");
-        return;
-    }
-    effector = &body->effector(effectorType);
-    engine::Ref<engine::IkEffector> goal = effector;
-    setOrTween(
-        world(), ik, [goal] { return goal->rotationWeight(); },
-        [goal](float weight) {
-            if (engine::IkEffector* target = goal.get()) {
-                target->setRotationWeight(weight);
-            }
-        },
-        rotationWeight, duration);
+    driveEffectorWeight(*this, ik, effectorType, effector, &engine::IkEffector::rotationWeight,
+                        &engine::IkEffector::setRotationWeight, rotationWeight, duration);
 }
 
 void SetIKBoneRotationWeight::describe(engine::TypeBuilder<SetIKBoneRotationWeight>& type) {

@@ -5,21 +5,8 @@
 namespace posegame {
 
 void SetIKBoneWeight::onEnable() {
-    engine::IkBody* body = ik.get();
-    if (!body) {
-        reportMissing(*this, "ik");
-        return;
-    }
-    effector = &body->effector(effectorType);
-    engine::Ref<engine::IkEffector> goal = effector;
-    setOrTween(
-        world(), ik, [goal] { return goal->positionWeight(); },
-        [goal](float weight) {
-            if (engine::IkEffector* target = goal.get()) {
-                target->setPositionWeight(weight);
-            }
-        },
-        positionWeight, duration);
+    driveEffectorWeight(*this, ik, effectorType, effector, &engine::IkEffector::positionWeight,
+                        &engine::IkEffector::setPositionWeight, positionWeight, duration);
 }
 
 void SetIKBoneWeight::describe(engine::TypeBuilder<SetIKBoneWeight>& type) {
