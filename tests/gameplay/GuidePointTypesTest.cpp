@@ -24,9 +24,7 @@ using engine::EffectorType;
 
 class GuidePointTypesTest : public GuidePointFixture {
 protected:
-    GuidePointTypesTest() {
-        GameBoot::registerGameTypes(types);
-    }
+    GuidePointTypesTest() { GameBoot::registerGameTypes(types); }
 
     engine::TypeRegistry& types = world.service<engine::TypeRegistry>();
 };

@@ -3,10 +3,10 @@
 // comparisons of vectors and rotations.
 
 #include "engine/core/Math.h"
-#include "tests/support/TestData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "tests/support/TestData.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,9 @@
 
 namespace engine::testing {
 
-inline std::filesystem::path animData() { return testData("anim"); }
+inline std::filesystem::path animData() {
+    return testData("anim");
+}
 
 /// "Girl" with Hips/Spine/Arm below it, as the test clips expect.
 inline SceneObject& createCharacter(World& world, const std::string& name = "Girl") {

@@ -2,8 +2,8 @@
 // Component types of the asset tests (one with every field kind), registered per test World.
 
 #include "engine/assets/AssetLibrary.h"
-#include "tests/support/TestData.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "tests/support/TestData.h"
 #include "tests/support/TestWorld.h"
 
 #include <cstdlib>
@@ -97,7 +97,9 @@ inline void registerAssetTestTypes(TypeRegistry& types) {
     types.add<Recorder>("Recorder");
 }
 
-inline std::filesystem::path assetTestData() { return testData("assets"); }
+inline std::filesystem::path assetTestData() {
+    return testData("assets");
+}
 
 /// A TestWorld whose AssetLibrary reads tests/data/assets with the test types registered.
 struct AssetWorld : TestWorld {

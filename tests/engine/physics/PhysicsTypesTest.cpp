@@ -23,7 +23,6 @@ namespace {
 
 using ::testing::HasSubstr;
 
-
 /// Degrees the object has turned about world Z from its starting pose.
 float turnAboutZ(const SceneObject& object) {
     return math::signedAngle(math::kRight, object.transform().right(), {0, 0, 1});
@@ -62,7 +61,8 @@ TEST_F(PhysicsTypesTest, CopiesOfATemplateSimulateOnTheirOwnBodies) {
         EXPECT_NEAR(crate.x, 3, 1e-3f);
         EXPECT_NEAR(crate.y, -0.5f * 9.81f, 0.2f);
         EXPECT_NEAR(crate.z, 20, 0.5f);
-        EXPECT_NEAR(glm::length(componentAt<Rigidbody>(*copy, "Post").position() - origin), 0, 1e-4f);
+        EXPECT_NEAR(glm::length(componentAt<Rigidbody>(*copy, "Post").position() - origin), 0,
+                    1e-4f);
     }
 
     // A copy of a live copy gets bodies of its own, joined to each other.

@@ -27,7 +27,6 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
-
 class RenderTypesTest : public ::testing::Test {
 protected:
     RenderTypesTest() {
@@ -104,7 +103,8 @@ TEST_F(RenderTypesTest, RenderersGetTheMaterialContentDescribesAndMeshesByName) 
     EXPECT_EQ(crate.sharedMaterial()->color().toHex(), "#FF000080");
     EXPECT_EQ(crate.sharedMaterial()->renderQueue(), 3000);
     EXPECT_EQ(crate.sortingOrder(), 5);
-    EXPECT_NE(crate.sharedMaterial(), testing::componentAt<MeshRenderer>(second, "Crate").sharedMaterial());
+    EXPECT_NE(crate.sharedMaterial(),
+              testing::componentAt<MeshRenderer>(second, "Crate").sharedMaterial());
     ASSERT_NE(crate.mesh(), nullptr);
     EXPECT_EQ(crate.mesh()->name(), "Cube");
     // Copies share the named mesh until one asks for its own.

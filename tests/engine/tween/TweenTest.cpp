@@ -320,8 +320,8 @@ TEST_F(TweenTest, HandlesFollowTheirTweensWhenStorageClosesUp) {
     std::vector<float> values(300, 0);
     std::vector<Tween> handles;
     for (float& v : values) {
-        handles.push_back(tweens.to([&v] { return v; }, [&v](float x) { v = x; }, 1, 1)
-                              .setEase(Ease::Linear));
+        handles.push_back(
+            tweens.to([&v] { return v; }, [&v](float x) { v = x; }, 1, 1).setEase(Ease::Linear));
     }
     seconds(0.5f);
     for (size_t i = 0; i < handles.size(); i += 2) {

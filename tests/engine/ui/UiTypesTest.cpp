@@ -25,7 +25,6 @@
 namespace engine {
 namespace {
 
-
 void expectRect(const Rect& actual, const Rect& expected) {
     EXPECT_NEAR(actual.x(), expected.x(), 1e-3f);
     EXPECT_NEAR(actual.y(), expected.y(), 1e-3f);
@@ -141,7 +140,8 @@ TEST_F(UiTypesTest, EveryComponentTypeLoadsItsFieldsAndEvents) {
     auto& scroll = testing::componentAt<ScrollRect>(screen, "Canvas/Scroll");
     EXPECT_EQ(scroll.content().get(),
               &testing::componentAt<RectTransform>(screen, "Canvas/Scroll/Viewport/Content"));
-    EXPECT_EQ(scroll.viewport().get(), &testing::componentAt<RectTransform>(screen, "Canvas/Scroll/Viewport"));
+    EXPECT_EQ(scroll.viewport().get(),
+              &testing::componentAt<RectTransform>(screen, "Canvas/Scroll/Viewport"));
     EXPECT_FALSE(scroll.horizontal());
     EXPECT_TRUE(scroll.vertical());
 
