@@ -58,6 +58,12 @@ posegame::BlendShapeLevel* playableLevel() {
                       : nullptr;
 }
 
+/// The handle is still on the screen and its step still going on.
+bool stillPosing(const engine::Ref<posegame::GuidePoint>& handle,
+                 const engine::Ref<posegame::GuideCutScene>& step) {
+    return handle && handle->isActiveAndEnabled() && step && step->isActiveAndEnabled();
+}
+
 void say(const std::string& line) {
     std::cout << "play: " << line << std::endl;
 }
@@ -101,6 +107,9 @@ void Autopilot::watchLevel() {
         step_.reset();
         if (!loaded) {
             return;
+        }
+        if (options.levels == 0) {
+            options.levels = std::max(1, controller->getMaxLevelIndex());
         }
         if (awaitingNextLevel_) {
             awaitingNextLevel_ = false;
@@ -202,10 +211,7 @@ engine::Routine Autopilot::poseStep(engine::Ref<posegame::GuideCutScene> step) {
 
 engine::Routine Autopilot::nudgeHandle(engine::Ref<posegame::GuidePoint> handle,
                                        engine::Ref<posegame::GuideCutScene> step) {
-    auto stillPosing = [&handle, &step] {
-        return handle && handle->isActiveAndEnabled() && step && step->isActiveAndEnabled();
-    };
-    if (!stillPosing() || !isVisible(*handle)) {
+    if (!stillPosing(handle, step) || !isVisible(*handle)) {
         co_return;
     }
     finger_ = screenPositionOf(*handle);
@@ -213,9 +219,10 @@ engine::Routine Autopilot::nudgeHandle(engine::Ref<posegame::GuidePoint> handle,
     for (int frame = 0; frame < kSettleFrames; ++frame) {
         co_await engine::nextFrame();
     }
-    float best = stillPosing() ? shownProgress(*step) : 0;
+    float best = stillPosing(handle, step) ? shownProgress(*step) : 0;
     for (float size : kStepSizes) {
-        for (int round = 0; round < kMovesPerStepSize && stillPosing() && best >= kSatisfied;
+        for (int round = 0;
+             round < kMovesPerStepSize && stillPosing(handle, step) && best >= kSatisfied;
              ++round) {
             std::array<Vec2, 8> order = kDirections;
             std::shuffle(order.begin(), order.end(), random_);
@@ -223,7 +230,7 @@ engine::Routine Autopilot::nudgeHandle(engine::Ref<posegame::GuidePoint> handle,
             for (Vec2 direction : order) {
                 Vec2 from = finger_;
                 co_await moveFinger(from + direction * size, 2);
-                if (!stillPosing()) {
+                if (!stillPosing(handle, step)) {
                     break;
                 }
                 float progress = shownProgress(*step);

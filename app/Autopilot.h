@@ -29,8 +29,9 @@ namespace app {
 class Autopilot : public engine::Behaviour {
 public:
     struct Options {
-        /// Levels to complete before stopping (each one up to the next level's load).
-        int levels = 5;
+        /// Levels to complete before stopping (each one up to the next level's load); 0: as
+        /// many as the level list in force holds, so that each is played once.
+        int levels = 0;
         /// Orders the handles and the directions tried.
         uint32_t seed = 1;
         /// Game seconds a level may take before the run gives up.

@@ -126,8 +126,10 @@ int main(int argc, char** argv) {
         "play", "Boot the game scene headless and let the autopilot play it in frames of 1/60 s");
     playCommand->add_option("--data-dir", playOptions.dataDir,
                             "Folder for preferences and analytics");
-    playCommand->add_option("--levels", playOptions.autopilot.levels, "Levels to play")
-        ->check(CLI::Range(1, 10000))
+    playCommand
+        ->add_option("--levels", playOptions.autopilot.levels,
+                     "Levels to play (0: each level of the list in force once)")
+        ->check(CLI::Range(0, 10000))
         ->capture_default_str();
     playCommand->add_option("--seed", playOptions.autopilot.seed, "Seed of the autopilot's moves")
         ->capture_default_str();

@@ -772,7 +772,12 @@ void GameManager::describe(engine::TypeBuilder<GameManager>& type) {
         .field("gameOpenTransitionColor", &G::gameOpenTransitionColor)
         .field("crossPromo", &G::crossPromo)
         .field("indexToStartShowingStoreButton", &G::indexToStartShowingStoreButton);
-    type.method("handleLevelStarted", &G::handleLevelStarted);
+    type.method("handleLevelStarted", &G::handleLevelStarted)
+        .method("handleAdvanceStore", &G::handleAdvanceStore)
+        .method("handleResetGame", &G::handleResetGame)
+        .method("hideModal", &G::hideModal)
+        .method("loadNextLevel", &G::loadNextLevel)
+        .method("loadPrevLevel", &G::loadPrevLevel);
 }
 
 }  // namespace posegame

@@ -1,7 +1,8 @@
 #pragma once
 // The single game controller of the game scene: the player's 1-based level number (kept in
 // the preferences), the one loaded level and the one current screen, the level lists and
-// which is in force, and every load, unload and reload of a level with its analytics events.
+// which is in force, every load, unload and reload of a level with its analytics events, and
+// what follows when a level ends or a screen navigates (complete, fail, restart, advance...).
 // Instance is set when its object is created; start-up runs on its first frame. Main thread.
 
 #include "engine/core/Behaviour.h"

@@ -1,5 +1,6 @@
 #include "engine/ik/HumanoidSkeleton.h"
 #include "engine/ik/IkBody.h"
+#include "engine/ui/Button.h"
 #include "gameplay/AdvanceCutScene.h"
 #include "gameplay/AssignNextCutScene.h"
 #include "gameplay/GuidePoint.h"
@@ -68,6 +69,29 @@ TEST_F(BlendShapeLevelTest, EnablingAStepRefreshesTheGuidePointsAndTheHudHints) 
     level.updateGuidePoints();
     ASSERT_EQ(hud.hintedGuidePoints.size(), 1u);
     EXPECT_EQ(hud.hintedGuidePoints[0], &shown);
+}
+
+TEST_F(BlendShapeLevelTest, AFinishingLevelCountsAsFinishedAndTheHudHidesItsSkipButton) {
+    auto& hud = world.createObject("HUD").addComponent<BlendShapeGameplayUI>();
+    engine::SceneObject& skip = world.createObject("Skip", &hud.transform());
+    hud.skipButton = &skip.addComponent<engine::Button>();
+    hud.continueTip = &world.createObject("Tip", &hud.transform());
+    beginLevel();
+    addStep<CutScene>("First", true);
+    BlendShapeLevel& level = adoptLevel();
+    EXPECT_FALSE(level.isFinished());
+
+    level.setTransitioningToFinish(true);
+    EXPECT_TRUE(level.isFinished());
+    EXPECT_FALSE(skip.activeSelf());
+    EXPECT_FALSE(hud.continueTip->activeSelf());
+
+    // A finished level offers no button any more.
+    skip.setActive(true);
+    level.finishLevelWithSuccess();
+    EXPECT_FALSE(skip.activeSelf());
+    hud.showContinueButton(nullptr, ContinueButtonType::Skip);
+    EXPECT_FALSE(skip.activeSelf());
 }
 
 TEST_F(BlendShapeLevelTest, IkWeightsReadZeroForTheFirstTwoFrames) {
