@@ -1,7 +1,11 @@
 #include "app/Autopilot.h"
 
 #include "engine/core/World.h"
+#include "engine/image/ImageCodec.h"
+#include "engine/image/ImageError.h"
+#include "engine/image/RenderRequests.h"
 #include "engine/input/Input.h"
+#include "engine/log/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/routine/Waits.h"
 #include "engine/ui/Button.h"
@@ -105,6 +109,7 @@ void Autopilot::watchLevel() {
     if (loaded != level_.get()) {
         level_ = loaded;
         step_.reset();
+        stepsSolvedInLevel_ = 0;
         if (!loaded) {
             return;
         }
@@ -139,10 +144,30 @@ void Autopilot::watchStep(posegame::BlendShapeLevel& level) {
     if (auto* solved = dynamic_cast<posegame::GuideCutScene*>(step_.get())) {
         say(fmt::format("step \"{}\" solved after {} frames ({:.2f} s)", solved->name(),
                         time().frameCount() - stepStartFrame_, now() - stepStartTime_));
+        saveStepShot(++stepsSolvedInLevel_);
     }
     step_ = current;
     stepStartTime_ = now();
     stepStartFrame_ = time().frameCount();
+}
+
+void Autopilot::saveStepShot(int step) {
+    posegame::GameManager* controller = game();
+    engine::Camera* camera = engine::Camera::main(world());
+    if (!options.shotsFolder || !controller || !camera) {
+        return;
+    }
+    std::filesystem::path file =
+        *options.shotsFolder / fmt::format("level-{:03}-step-{}.png", controller->levelIndex, step);
+    const engine::Screen& screen = world().screen();
+    try {
+        engine::ImageCodec::writeFile(
+            engine::renderToImage(world(), *camera, screen.width() / 2, screen.height() / 2), file,
+            {engine::PngCompression::Fast});
+        say("picture saved: " + file.string());
+    } catch (const engine::ImageError& error) {
+        engine::Log::error(error.what());
+    }
 }
 
 void Autopilot::watchScreen() {

@@ -12,6 +12,8 @@
 #include "engine/routine/Routine.h"
 
 #include <cstdint>
+#include <filesystem>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -36,6 +38,9 @@ public:
         uint32_t seed = 1;
         /// Game seconds a level may take before the run gives up.
         float secondsPerLevel = 180;
+        /// When set, a picture of the main camera and the screens is saved here for every
+        /// solved step ("level-001-step-1.png"...).
+        std::optional<std::filesystem::path> shotsFolder;
     };
     enum class Outcome { Playing, Done, Failed };
 
@@ -58,6 +63,7 @@ private:
     void watchLevel();
     void watchStep(posegame::BlendShapeLevel& level);
     void watchScreen();
+    void saveStepShot(int step);
     void finish(Outcome outcome);
 
     /// What the progress bar shows for the current step (1 when nothing is shown).
@@ -77,6 +83,7 @@ private:
     engine::Ref<posegame::CutScene> step_;
     double stepStartTime_ = 0;
     int stepStartFrame_ = 0;
+    int stepsSolvedInLevel_ = 0;  // numbers the pictures of --shots
     engine::Ref<posegame::UIManager> screen_;
     engine::Ref<posegame::UIManager> tappedScreen_;
     bool awaitingNextLevel_ = false;

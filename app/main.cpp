@@ -131,6 +131,10 @@ int main(int argc, char** argv) {
                      "Levels to play (0: each level of the list in force once)")
         ->check(CLI::Range(0, 10000))
         ->capture_default_str();
+    playCommand
+        ->add_option("--shots", playOptions.autopilot.shotsFolder,
+                     "Save a picture per solved step into this folder")
+        ->check(CLI::ExistingDirectory);
     playCommand->add_option("--seed", playOptions.autopilot.seed, "Seed of the autopilot's moves")
         ->capture_default_str();
     playCommand->add_option("--frames", playOptions.frames, "Stop after this many frames (0: none)")
