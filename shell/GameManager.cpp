@@ -388,11 +388,10 @@ void GameManager::handleLevelComplete() {
 
 engine::Routine GameManager::doShowLevelComplete() {
     hideCurrentScreen();
-    bool showAdOnStart = flags().adBeforeWin && !isReviewLevel();
     if (gameCompleteUiPrefab) {
         UIComplete& screen =
             world().service<engine::AssetLibrary>().instantiate(*gameCompleteUiPrefab);
-        (void)showAdOnStart; /*LEVEL_PENDING screen.showAdOnStart = showAdOnStart;*/
+        screen.showAdOnStart = flags().adBeforeWin && !isReviewLevel();
         ui = &screen;
     } else {
         Log::error("GameManager has no gameCompleteUiPrefab: no level-complete screen is shown");

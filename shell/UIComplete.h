@@ -6,6 +6,10 @@
 
 namespace posegame {
 
-class UIComplete : public UIManager {};
+class UIComplete : public UIManager {
+public:
+    /// Set by GameManager as the screen opens: show the interstitial before the screen.
+    bool showAdOnStart = false;
+};
 
 }  // namespace posegame

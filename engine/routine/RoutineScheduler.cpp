@@ -12,6 +12,9 @@ namespace engine {
 RoutineScheduler::RoutineScheduler(const Time& time) : time_(time) {}
 
 RoutineScheduler::~RoutineScheduler() {
+    for (const DeferredFrame& frame : deferredFrames_) {
+        frame.top.destroy();
+    }
     for (uint32_t i = 1; i < slots_.size(); ++i) {
         if (slots_[i].busy) {
             slots_[i].top.destroy();
@@ -62,11 +65,34 @@ void RoutineScheduler::finish(uint32_t slot) {
     ++entry.generation;  // every queued wait of this routine is now stale
     freeSlots_.push_back(slot);
     --running_;
-    top.destroy();
+    // A routine stopped from inside its own chain (it deactivated its own object, say) is
+    // still executing: its frames go when that resumption returns.
+    auto resuming = std::find(resumingSlots_.begin(), resumingSlots_.end(), slot);
+    if (resuming != resumingSlots_.end()) {
+        deferredFrames_.push_back({top, static_cast<size_t>(resuming - resumingSlots_.begin())});
+    } else {
+        top.destroy();
+    }
+}
+
+void RoutineScheduler::destroyDeferredFrames() {
+    size_t depth = resumingSlots_.size();
+    std::erase_if(deferredFrames_, [depth](const DeferredFrame& frame) {
+        if (frame.depth < depth) {
+            return false;  // its resumption is still further up the stack
+        }
+        frame.top.destroy();
+        return true;
+    });
 }
 
 void RoutineScheduler::resume(const Waiter& waiter) {
+    resumingSlots_.push_back(waiter.routine.slot);
     waiter.resume.resume();
+    resumingSlots_.pop_back();
+    if (!deferredFrames_.empty()) {
+        destroyDeferredFrames();
+    }
     // The chain may have run to its end (the top frame's final suspend says so), or the
     // routine may have been stopped from inside itself.
     if (!topFinished_) {

@@ -73,7 +73,13 @@ private:
         std::function<bool()> condition;
     };
 
+    struct DeferredFrame {
+        Routine::Handle top;
+        size_t depth;  // position in resumingSlots_ of the resumption running it
+    };
+
     void resume(const Waiter& waiter);
+    void destroyDeferredFrames();
     void finish(uint32_t slot);
     /// Resumes the first `ready` waiters of `queue`; later ones and those begun meanwhile stay.
     void resumeQueue(std::vector<Waiter>& queue, std::vector<Waiter>& scratch, size_t ready);
@@ -86,6 +92,8 @@ private:
     std::vector<Waiter> nextFrame_, nextFrameScratch_;
     size_t nextFrameReady_ = 0;
     bool topFinished_ = false;
+    std::vector<uint32_t> resumingSlots_;  // routines executing now, outermost first
+    std::vector<DeferredFrame> deferredFrames_;
     std::vector<Waiter> endOfFrame_, endOfFrameScratch_;
     std::vector<Waiter> fixedStep_, fixedStepScratch_;
     std::vector<TimedWaiter> timed_, timedScratch_;

@@ -74,6 +74,14 @@ public:
         co_await until([this] { return flag; });
         note("flag seen");
     }
+    Routine deactivatesItself() {
+        co_await nextFrame();
+        note("deactivating");
+        sceneObject().setActive(false);
+        note("still running until the next wait");
+        co_await nextFrame();
+        note("never resumed");
+    }
     void delayed() { note("delayed call"); }
 
     bool flag = false;
@@ -201,6 +209,15 @@ TEST_F(RoutineTest, DelayedCallsRunAfterTheirTimeAndAreDroppedWithTheObject) {
     journal.clear();
     world.frame();
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "f4 delayed call"), 0);
+}
+
+TEST_F(RoutineTest, ARoutineThatDeactivatesItsOwnObjectStopsSafely) {
+    probe.startRoutine(probe.deactivatesItself());
+    world.frames(3);
+    EXPECT_NE(std::find(journal.begin(), journal.end(), "f1 still running until the next wait"),
+              journal.end());
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "f2 never resumed"), 0);
+    EXPECT_EQ(world.routines().runningCount(), 0);
 }
 
 TEST_F(RoutineTest, StartingOnAnInactiveObjectWarnsAndDoesNothing) {
