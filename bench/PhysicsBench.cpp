@@ -10,6 +10,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 
+#include "bench/BenchTiming.h"
+
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
@@ -149,26 +151,8 @@ void BM_PhysicsLayerAgainstBullet(benchmark::State& state) {
         layer.step();
         bullet.step();
     }
-    using Clock = std::chrono::steady_clock;
-    Clock::duration layerTime{};
-    Clock::duration bulletTime{};
-    long count = 0;
-    for (auto _ : state) {
-        auto start = Clock::now();
-        layer.step();
-        auto middle = Clock::now();
-        bullet.step();
-        auto end = Clock::now();
-        layerTime += middle - start;
-        bulletTime += end - middle;
-        ++count;
-    }
-    auto perStep = [count](Clock::duration total) {
-        return std::chrono::duration<double, std::micro>(total).count() / count;
-    };
-    state.counters["layer_us"] = perStep(layerTime);
-    state.counters["bullet_us"] = perStep(bulletTime);
-    state.counters["ratio"] = perStep(layerTime) / perStep(bulletTime);
+    bench::compareInterleaved(
+        state, [&] { layer.step(); }, [&] { bullet.step(); }, "layer", "bullet");
     engine::Log::setConsoleEnabled(true);
 }
 

@@ -11,6 +11,8 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/puppet/Puppet.h"
 
+#include "bench/BenchTiming.h"
+
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
@@ -162,26 +164,8 @@ void BM_PuppetAgainstBullet(benchmark::State& state) {
         puppet.step();
         bullet.step();
     }
-    using Clock = std::chrono::steady_clock;
-    Clock::duration puppetTime{};
-    Clock::duration bulletTime{};
-    long count = 0;
-    for (auto _ : state) {
-        auto start = Clock::now();
-        puppet.step();
-        auto middle = Clock::now();
-        bullet.step();
-        auto end = Clock::now();
-        puppetTime += middle - start;
-        bulletTime += end - middle;
-        ++count;
-    }
-    auto perStep = [count](Clock::duration total) {
-        return std::chrono::duration<double, std::micro>(total).count() / count;
-    };
-    state.counters["puppet_us"] = perStep(puppetTime);
-    state.counters["bullet_us"] = perStep(bulletTime);
-    state.counters["ratio"] = perStep(puppetTime) / perStep(bulletTime);
+    bench::compareInterleaved(
+        state, [&] { puppet.step(); }, [&] { bullet.step(); }, "puppet", "bullet");
     engine::Log::setConsoleEnabled(true);
 }
 
