@@ -43,10 +43,14 @@ void GuidePoint::start() {
     startRoutine(initializeAfterTwoFrames());
 }
 
-engine::Routine GuidePoint::initializeAfterTwoFrames() {
+engine::Routine GuidePoint::untilEndOfSecondFrame() {
     co_await engine::nextFrame();
     co_await engine::nextFrame();
     co_await engine::endOfFrame();
+}
+
+engine::Routine GuidePoint::initializeAfterTwoFrames() {
+    co_await untilEndOfSecondFrame();
     initialized = true;
 }
 

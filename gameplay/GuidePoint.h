@@ -81,6 +81,8 @@ protected:
     engine::Vec3 zeroIgnoredAxes(engine::Vec3 v) const;
     /// The feature switch that lets handles snap back to their bones on touch up.
     static bool snapBackFeatureEnabled();
+    /// Waits until the end of the second frame after now: when a point becomes initialised.
+    static engine::Routine untilEndOfSecondFrame();
     /// A tween of the control point's world position to `end` with OutCubic.
     engine::Tween tweenControlPointTo(engine::Vec3 end, float duration);
 

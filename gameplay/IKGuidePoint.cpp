@@ -83,9 +83,7 @@ void IKGuidePoint::poseToAnimation() {
 }
 
 engine::Routine IKGuidePoint::poseAfterTwoFrames() {
-    co_await engine::nextFrame();
-    co_await engine::nextFrame();
-    co_await engine::endOfFrame();
+    co_await untilEndOfSecondFrame();
     applyPose();
 }
 

@@ -30,9 +30,7 @@ void IKMultiGuidePoint::start() {
 }
 
 engine::Routine IKMultiGuidePoint::poseAfterTwoFrames() {
-    co_await engine::nextFrame();
-    co_await engine::nextFrame();
-    co_await engine::endOfFrame();
+    co_await untilEndOfSecondFrame();
     applyPose();
 }
 
