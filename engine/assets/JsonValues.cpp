@@ -74,6 +74,41 @@ Color readColor(const Json& json) {
     mismatch("a colour \"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b, a]", json);
 }
 
+// [{"time": t, "color": c}, ...] with every time within [0, 1].
+Gradient readGradient(const Json& json) {
+    if (!json.is_array()) {
+        mismatch("a list of {\"time\", \"color\"} keys", json);
+    }
+    std::vector<GradientKey> keys;
+    for (size_t i = 0; i < json.size(); ++i) {
+        const Json& key = json[i];
+        std::string at = "/" + std::to_string(i);
+        if (!key.is_object() || key.size() != 2 || !key.contains("time") ||
+            !key.contains("color")) {
+            throw ValueError{at, "expected {\"time\": t, \"color\": c}, got " + describeJson(key)};
+        }
+        GradientKey read;
+        try {
+            read.time = readFloat(key["time"]);
+        } catch (ValueError& error) {
+            error.subPath = at + "/time";
+            throw;
+        }
+        if (read.time < 0 || read.time > 1) {
+            throw ValueError{at + "/time", "a gradient key's time lies within [0, 1], got " +
+                                               key["time"].dump()};
+        }
+        try {
+            read.color = readColor(key["color"]);
+        } catch (ValueError& error) {
+            error.subPath = at + "/color";
+            throw;
+        }
+        keys.push_back(read);
+    }
+    return Gradient(std::move(keys));
+}
+
 int64_t readEnum(const Json& json, const ValueType& type, const TypeRegistry& types) {
     const EnumInfo* info = types.findEnum(type.cppType);
     if (!json.is_string()) {
@@ -185,6 +220,9 @@ void readPlainValue(const Json& json, const ValueType& type, void* value,
         case ValueKind::Color:
             as<Color>(value) = readColor(json);
             return;
+        case ValueKind::Gradient:
+            as<Gradient>(value) = readGradient(json);
+            return;
         case ValueKind::List:
             if (!json.is_array()) {
                 mismatch("an array", json);
@@ -237,6 +275,13 @@ OrderedJson writePlainValue(const ValueType& type, const void* value, const Type
             return eulerJson(as<Quat>(value));
         case ValueKind::Color:
             return colorJson(as<Color>(value));
+        case ValueKind::Gradient: {
+            OrderedJson keys = OrderedJson::array();
+            for (const GradientKey& key : as<Gradient>(value).keys()) {
+                keys.push_back({{"time", floatJson(key.time)}, {"color", colorJson(key.color)}});
+            }
+            return keys;
+        }
         case ValueKind::List: {
             OrderedJson list = OrderedJson::array();
             for (size_t i = 0, n = type.size(value); i < n; ++i) {

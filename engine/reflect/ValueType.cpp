@@ -26,6 +26,8 @@ const char* kindName(ValueKind kind) {
             return "rotation";
         case ValueKind::Color:
             return "colour";
+        case ValueKind::Gradient:
+            return "gradient";
         case ValueKind::Ref:
             return "reference";
         case ValueKind::List:

@@ -4,6 +4,7 @@
 // description per type, shared by every registry; obtain it with valueTypeOf<M>().
 
 #include "engine/core/Color.h"
+#include "engine/core/Gradient.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
@@ -30,6 +31,7 @@ enum class ValueKind : uint8_t {
     Vec4,
     Quat,
     Color,
+    Gradient,
     Ref,
     List,
     Event
@@ -125,6 +127,8 @@ constexpr ValueKind plainKind() {
         return ValueKind::Quat;
     } else if constexpr (std::is_same_v<M, Color>) {
         return ValueKind::Color;
+    } else if constexpr (std::is_same_v<M, Gradient>) {
+        return ValueKind::Gradient;
     } else {
         static_assert(!sizeof(M*), "This C++ type cannot be a reflected field");
         return ValueKind::Bool;

@@ -52,6 +52,7 @@ TEST_F(AssetLibraryTest, ReadsEveryFieldKind) {
     EXPECT_EQ(holder.margin, Vec4(1, 2, 3, 4));
     EXPECT_LT(math::angle(holder.turn, math::fromEuler({10, 20, 30})), 1e-3f);
     EXPECT_EQ(holder.tint.toHex(), "#FF8000FF");
+    EXPECT_EQ(holder.shade.evaluate(0.5f).toHex(), "#808000C0");
     EXPECT_THAT(holder.weights, ElementsAre(0.25f, 0.5f));
     EXPECT_THAT(holder.names, ElementsAre("a", "b"));
     EXPECT_THAT(holder.moods, ElementsAre(Mood::Happy, Mood::Calm));
@@ -268,6 +269,8 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"errors/unknown-layer", "/layer", "unknown layer 'Nope'"},
         ErrorCase{"errors/bad-name", "/children/0/name", "an object name must not be empty"},
         ErrorCase{"errors/int-out-of-range", "/components/0/count", "out of range for an int"},
+        ErrorCase{"errors/gradient-time", "/components/0/shade/1/time",
+                  "a gradient key's time lies within [0, 1], got 1.5"},
         ErrorCase{"errors/absent", "", "file not found"}));
 
 TEST_F(AssetLibraryTest, AnErrorInsideANestedTemplateNamesThatFileAndWhereItIsUsed) {

@@ -54,6 +54,7 @@ struct Holder : Behaviour {
     Vec4 margin{0};
     Quat turn = math::kIdentity;
     Color tint = Color::white();
+    Gradient shade;
     std::vector<float> weights;
     std::vector<std::string> names;
     std::vector<Mood> moods;
@@ -72,7 +73,8 @@ struct Holder : Behaviour {
         type.field("label", &Holder::label).field("mood", &Holder::mood);
         type.field("size", &Holder::size).field("offset", &Holder::offset);
         type.field("margin", &Holder::margin).field("turn", &Holder::turn);
-        type.field("tint", &Holder::tint).field("weights", &Holder::weights);
+        type.field("tint", &Holder::tint).field("shade", &Holder::shade);
+        type.field("weights", &Holder::weights);
         type.field("names", &Holder::names).field("moods", &Holder::moods);
         type.field("other", &Holder::other).field("target", &Holder::target);
         type.field("anchor", &Holder::anchor).field("any", &Holder::any);

@@ -1,6 +1,9 @@
 #include "engine/core/Bounds.h"
 #include "engine/core/Color.h"
+#include "engine/core/Gradient.h"
 #include "engine/core/Math.h"
+
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -88,6 +91,21 @@ TEST(MathTest, ColorsParseFromHex) {
     EXPECT_FALSE(Color::fromHex("FF0000"));
     EXPECT_FALSE(Color::fromHex("#GG0000"));
     EXPECT_FALSE(Color::fromHex("#FF00"));
+}
+
+TEST(MathTest, GradientsBlendBetweenSortedKeysAndHoldPastTheEnds) {
+    Gradient gradient({{1, Color(0, 0, 1)}, {0.25f, Color(1, 0, 0, 0)}, {0.5f, Color(0, 1, 0)}});
+    EXPECT_EQ(gradient.keys().front().time, 0.25f);  // kept sorted
+    EXPECT_EQ(gradient.evaluate(0), Color(1, 0, 0, 0));
+    EXPECT_EQ(gradient.evaluate(0.375f), Color(0.5f, 0.5f, 0, 0.5f));
+    EXPECT_EQ(gradient.evaluate(0.75f), Color(0, 0.5f, 0.5f));
+    EXPECT_EQ(gradient.evaluate(2), Color(0, 0, 1));
+    EXPECT_EQ(gradient.evaluate(std::nanf("")), Color(1, 0, 0, 0));
+    EXPECT_EQ(Gradient().evaluate(0.5f), Color::white());
+    // Two keys at one time make a hard step there.
+    Gradient step({{0.5f, Color::black()}, {0.5f, Color::white()}});
+    EXPECT_EQ(step.evaluate(0.49f), Color::black());
+    EXPECT_EQ(step.evaluate(0.5f), Color::white());
 }
 
 }  // namespace
