@@ -2,15 +2,14 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/assets/ContentError.h"
+#include "engine/assets/ContentFiles.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <cmath>
-#include <fstream>
 #include <initializer_list>
 #include <map>
-#include <sstream>
 
 namespace engine {
 
@@ -121,28 +120,6 @@ public:
 private:
     std::string file_;
 };
-
-Json parseJson(std::string_view text, const std::string& file) {
-    try {
-        return Json::parse(text.begin(), text.end(), nullptr, true, true);
-    } catch (const Json::exception& error) {
-        std::string what = error.what();
-        size_t prefix = what.find("] ");
-        throw ContentError(
-            file, "",
-            "malformed JSON: " + (prefix == std::string::npos ? what : what.substr(prefix + 2)));
-    }
-}
-
-std::string readFile(const std::filesystem::path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) {
-        throw ContentError(file.string(), "", "file not found");
-    }
-    std::ostringstream text;
-    text << stream.rdbuf();
-    return text.str();
-}
 
 // ---- clips ----------------------------------------------------------------------------
 
@@ -318,20 +295,6 @@ std::shared_ptr<AnimationClip> readClip(const Reader& reader, const Json& value,
 }
 
 // ---- controllers ----------------------------------------------------------------------
-
-const char* typeName(AnimatorParameterType type) {
-    switch (type) {
-        case AnimatorParameterType::Float:
-            return "float";
-        case AnimatorParameterType::Int:
-            return "int";
-        case AnimatorParameterType::Bool:
-            return "bool";
-        case AnimatorParameterType::Trigger:
-            return "trigger";
-    }
-    return "";
-}
 
 /// Bools and triggers are tested with if (bools also with ifNot); floats with greater and
 /// less; ints with greater, less, equals and notEqual.
@@ -590,7 +553,7 @@ AnimatorCondition ControllerReader::readCondition(const Json& value, const std::
     Type type = controller_->parameters()[static_cast<size_t>(condition.parameter)].type;
     if (!conditionFits(condition.mode, type)) {
         reader_.fail(modePath,
-                     fmt::format("'{}' does not apply to a {} parameter", mode, typeName(type)));
+                     fmt::format("'{}' does not apply to a {} parameter", mode, nameOf(type)));
     }
     bool numeric = condition.mode != Mode::If && condition.mode != Mode::IfNot;
     if (numeric) {
@@ -623,22 +586,22 @@ int ControllerReader::parameterIndex(const std::string& name, const std::string&
 std::shared_ptr<const AnimationClip> AnimationLoader::parseClip(std::string_view text,
                                                                 const std::filesystem::path& file) {
     Reader reader(file.string());
-    return readClip(reader, parseJson(text, reader.file()), "", baseName(file));
+    return readClip(reader, parseContentJson(text, reader.file()), "", baseName(file));
 }
 
 std::shared_ptr<const AnimationClip> AnimationLoader::loadClip(const std::filesystem::path& file) {
-    return parseClip(readFile(file), file);
+    return parseClip(readContentFile(file), file);
 }
 
 std::shared_ptr<const AnimatorController> AnimationLoader::parseController(
     std::string_view text, const std::filesystem::path& file) {
     ControllerReader reader(file);
-    return reader.read(parseJson(text, file.string()), baseName(file));
+    return reader.read(parseContentJson(text, file.string()), baseName(file));
 }
 
 std::shared_ptr<const AnimatorController> AnimationLoader::loadController(
     const std::filesystem::path& file) {
-    return parseController(readFile(file), file);
+    return parseController(readContentFile(file), file);
 }
 
 }  // namespace engine

@@ -22,20 +22,6 @@ std::string hashLabel(int hash) {
     return fmt::format("with hash {}", hash);
 }
 
-const char* typeLabel(AnimatorParameterType type) {
-    switch (type) {
-        case AnimatorParameterType::Float:
-            return "float";
-        case AnimatorParameterType::Int:
-            return "int";
-        case AnimatorParameterType::Bool:
-            return "bool";
-        case AnimatorParameterType::Trigger:
-            return "trigger";
-    }
-    return "";
-}
-
 }  // namespace
 
 int Animator::stringToHash(std::string_view text) {
@@ -94,7 +80,7 @@ const AnimatorParameterValue* Animator::parameter(int nameHash, AnimatorParamete
     int index = controller_->findParameter(nameHash);
     if (index < 0 || controller_->parameters()[static_cast<size_t>(index)].type != type) {
         Log::warning(
-            fmt::format("Animator on '{}': no {} parameter {}", name(), typeLabel(type), label));
+            fmt::format("Animator on '{}': no {} parameter {}", name(), nameOf(type), label));
         return nullptr;
     }
     return &parameters_[static_cast<size_t>(index)];

@@ -4,6 +4,20 @@
 
 namespace engine {
 
+const char* nameOf(AnimatorParameterType type) {
+    switch (type) {
+        case AnimatorParameterType::Float:
+            return "float";
+        case AnimatorParameterType::Int:
+            return "int";
+        case AnimatorParameterType::Bool:
+            return "bool";
+        case AnimatorParameterType::Trigger:
+            return "trigger";
+    }
+    return "";
+}
+
 int AnimatorController::findParameter(int nameHash) const {
     for (size_t i = 0; i < parameters_.size(); ++i) {
         if (parameters_[i].nameHash == nameHash) {

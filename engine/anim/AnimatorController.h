@@ -14,6 +14,9 @@ namespace engine {
 
 enum class AnimatorParameterType { Float, Int, Bool, Trigger };
 
+/// "float", "int", "bool" or "trigger", for messages.
+const char* nameOf(AnimatorParameterType type);
+
 struct AnimatorParameter {
     std::string name;
     int nameHash = 0;

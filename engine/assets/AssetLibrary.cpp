@@ -1,14 +1,13 @@
 #include "engine/assets/AssetLibrary.h"
 
 #include "engine/assets/ContentError.h"
+#include "engine/assets/ContentFiles.h"
 #include "engine/assets/ContentReader.h"
 #include "engine/assets/ContentWriter.h"
 #include "engine/assets/TreeCloner.h"
 #include "engine/reflect/TypeRegistry.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 
 namespace engine {
 
@@ -16,19 +15,6 @@ namespace {
 
 uint64_t keyOf(ObjectId id) {
     return (uint64_t(id.index) << 32) | id.generation;
-}
-
-std::string readText(const std::filesystem::path& file) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error)) {
-        throw ContentError(file.string(), "", "file not found");
-    }
-    std::ifstream in(file, std::ios::binary);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        throw ContentError(file.string(), "", "the file cannot be read");
-    }
-    return text;
 }
 
 }  // namespace
@@ -42,23 +28,9 @@ void AssetLibrary::setContentRoot(std::filesystem::path root) {
 }
 
 const char* AssetLibrary::nameProblem(std::string_view name) {
-    const char* problem =
-        "a template name is a relative path under the content root, like \"levels/level-001\"";
-    if (name.empty() || name.front() == '/' || name.find('\\') != std::string_view::npos ||
-        name.find('\0') != std::string_view::npos) {
-        return problem;
-    }
-    while (true) {
-        size_t slash = name.find('/');
-        std::string_view part = name.substr(0, slash);
-        if (part.empty() || part == "." || part == "..") {
-            return problem;
-        }
-        if (slash == std::string_view::npos) {
-            return nullptr;
-        }
-        name.remove_prefix(slash + 1);
-    }
+    return isContentName(name) ? nullptr
+                               : "a template name is a relative path under the content root, "
+                                 "like \"levels/level-001\"";
 }
 
 std::filesystem::path AssetLibrary::fileOf(std::string_view name) const {
@@ -82,7 +54,7 @@ AssetLibrary::Loaded& AssetLibrary::read(std::map<std::string, Loaded, std::less
     if (isLoading(key)) {
         throw ContentError(key, "", "the file includes itself");
     }
-    std::string text = readText(file);
+    std::string text = readContentFile(file);
     loading_.push_back(key);
     struct Unmark {
         std::vector<std::string>& loading;

@@ -2,6 +2,7 @@
 
 #include "engine/assets/AssetLibrary.h"
 #include "engine/assets/ContentError.h"
+#include "engine/assets/ContentFiles.h"
 #include "engine/assets/JsonValues.h"
 #include "engine/assets/TreeCloner.h"
 #include "engine/core/Transform.h"
@@ -83,18 +84,8 @@ void ContentReader::fail(const std::string& reason) const {
     throw ContentError(file_, path_, reason);
 }
 
-ContentReader::Json ContentReader::parse(std::string_view text) {
-    try {
-        return Json::parse(text.begin(), text.end(), nullptr, true, true);
-    } catch (const Json::exception& error) {
-        std::string what = error.what();
-        size_t prefix = what.find("] ");
-        fail("malformed JSON: " + (prefix == std::string::npos ? what : what.substr(prefix + 2)));
-    }
-}
-
 std::unique_ptr<SceneObject> ContentReader::readTemplate(std::string_view text) {
-    Json document = parse(text);
+    Json document = parseContentJson(text, file_);
     auto root = readObject(document, 0);
     resolvePending();
     return root;
@@ -102,7 +93,7 @@ std::unique_ptr<SceneObject> ContentReader::readTemplate(std::string_view text) 
 
 std::unique_ptr<SceneObject> ContentReader::readScene(std::string_view text,
                                                       const std::string& name) {
-    Json document = parse(text);
+    Json document = parseContentJson(text, file_);
     if (!document.is_object()) {
         fail("expected a scene {\"roots\": [...]}, got " + describeJson(document));
     }

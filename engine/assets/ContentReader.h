@@ -64,7 +64,6 @@ private:
         size_t size_;
     };
 
-    Json parse(std::string_view text);
     std::unique_ptr<SceneObject> readObject(const Json& node, int depth);
     std::unique_ptr<SceneObject> readInstance(const Json& node);
     void readObjectKey(const std::string& key, const Json& value, SceneObject& object);

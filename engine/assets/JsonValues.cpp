@@ -95,8 +95,8 @@ Gradient readGradient(const Json& json) {
             throw;
         }
         if (read.time < 0 || read.time > 1) {
-            throw ValueError{at + "/time", "a gradient key's time lies within [0, 1], got " +
-                                               key["time"].dump()};
+            throw ValueError{at + "/time",
+                             "a gradient key's time lies within [0, 1], got " + key["time"].dump()};
         }
         try {
             read.color = readColor(key["color"]);

@@ -4,6 +4,14 @@ namespace engine {
 
 namespace {
 
+bool hasConventionalName(std::string_view name, std::string_view wanted) {
+    if (name == wanted) {
+        return true;
+    }
+    return name.size() > wanted.size() && name.ends_with(wanted) &&
+           name[name.size() - wanted.size() - 1] == ':';
+}
+
 Transform& addBone(World& world, const char* name, Transform& parent, Vec3 localPosition) {
     Transform& bone = world.createObject(name, &parent).transform();
     bone.setLocalPosition(localPosition);
@@ -42,6 +50,19 @@ SceneObject& HumanoidSkeleton::build(World& world, std::string name, Transform* 
     addLeg(world, hips, -1, "Left");
     addLeg(world, hips, 1, "Right");
     return root;
+}
+
+Transform* HumanoidSkeleton::findBone(const Transform& root, std::string_view wanted) {
+    for (int i = 0; i < root.childCount(); ++i) {
+        Transform* child = root.child(i);
+        if (hasConventionalName(child->name(), wanted)) {
+            return child;
+        }
+        if (Transform* found = findBone(*child, wanted)) {
+            return found;
+        }
+    }
+    return nullptr;
 }
 
 }  // namespace engine

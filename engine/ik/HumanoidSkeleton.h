@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -24,6 +25,10 @@ public:
     /// ...Forearm > ...Hand, Hips > Left/RightThigh > ...Calf > ...Foot.
     static SceneObject& build(World& world, std::string name = "Humanoid",
                               Transform* parent = nullptr);
+
+    /// The first bone below `root` (depth first) named `name`, or named with a rig prefix
+    /// ("mixamo:Hips" for "Hips"); nullptr when there is none.
+    static Transform* findBone(const Transform& root, std::string_view name);
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/ik/IkBody.h"
 
+#include "engine/ik/HumanoidSkeleton.h"
 #include "engine/ik/IkSystem.h"
 #include "engine/log/Log.h"
 
@@ -51,27 +52,6 @@ const char* fieldOf(BoneMember member) {
         }
     }
     return "";
-}
-
-bool hasConventionalName(std::string_view name, std::string_view wanted) {
-    if (name == wanted) {
-        return true;
-    }
-    return name.size() > wanted.size() && name.ends_with(wanted) &&
-           name[name.size() - wanted.size() - 1] == ':';
-}
-
-Transform* findBelow(const Transform& root, std::string_view wanted) {
-    for (int i = 0; i < root.childCount(); ++i) {
-        Transform* child = root.child(i);
-        if (hasConventionalName(child->name(), wanted)) {
-            return child;
-        }
-        if (Transform* found = findBelow(*child, wanted)) {
-            return found;
-        }
-    }
-    return nullptr;
 }
 
 size_t indexOf(EffectorType type) {
@@ -164,7 +144,7 @@ Transform* IkBody::boneOf(EffectorType type) const {
 bool IkBody::bindBones(Transform& root) {
     bool complete = true;
     for (const BoneSlot& slot : kBoneSlots) {
-        Transform* found = findBelow(root, slot.conventionalName);
+        Transform* found = HumanoidSkeleton::findBone(root, slot.conventionalName);
         this->*slot.member = found;
         if (!found) {
             complete = false;

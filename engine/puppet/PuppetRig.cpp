@@ -1,6 +1,7 @@
 #include "engine/puppet/PuppetRig.h"
 
 #include "engine/core/World.h"
+#include "engine/ik/HumanoidSkeleton.h"
 #include "engine/log/Log.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/puppet/Puppet.h"
@@ -20,27 +21,6 @@ constexpr float kMinRadius = 0.04f;
 constexpr float kKilogramsPerMetre = 10;
 constexpr float kMinMass = 1;
 constexpr float kFallbackLength = 0.1f;
-
-bool hasBoneName(std::string_view name, std::string_view wanted) {
-    if (name == wanted) {
-        return true;
-    }
-    return name.size() > wanted.size() && name.ends_with(wanted) &&
-           name[name.size() - wanted.size() - 1] == ':';
-}
-
-Transform* findBone(const Transform& root, std::string_view wanted) {
-    for (int i = 0; i < root.childCount(); ++i) {
-        Transform* child = root.child(i);
-        if (hasBoneName(child->name(), wanted)) {
-            return child;
-        }
-        if (Transform* found = findBone(*child, wanted)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
 
 /// The nearest of `muscles`' bones above `bone`, or -1.
 int parentMuscleOf(const Transform& bone, const std::vector<PuppetMuscle>& muscles) {
@@ -77,7 +57,7 @@ float averageScale(const Transform& transform) {
 std::vector<Transform*> PuppetRig::findHumanoidBones(const Puppet& puppet, const Transform& root) {
     std::vector<Transform*> found;
     for (const char* name : kHumanoidBones) {
-        if (Transform* bone = findBone(root, name)) {
+        if (Transform* bone = HumanoidSkeleton::findBone(root, name)) {
             found.push_back(bone);
         } else {
             Log::error(fmt::format("Puppet on \"{}\": no bone named \"{}\" below \"{}\"",

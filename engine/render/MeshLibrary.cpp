@@ -2,6 +2,7 @@
 
 #include "engine/assets/AssetLibrary.h"
 #include "engine/assets/ContentError.h"
+#include "engine/assets/ContentFiles.h"
 #include "engine/assets/JsonValues.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/render/PrimitiveMeshes.h"
@@ -9,8 +10,6 @@
 #include <nlohmann/json.hpp>
 
 #include <array>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 #include <utility>
 
@@ -28,25 +27,6 @@ constexpr std::array<std::pair<std::string_view, PrimitiveType>, 6> kPrimitives 
     {"Plane", PrimitiveType::Plane},
     {"Quad", PrimitiveType::Quad},
 }};
-
-/// True for a relative path of plain names ("meshes/face"): nothing that leaves the root.
-bool isContentName(std::string_view name) {
-    if (name.empty() || name.front() == '/' || name.find('\\') != std::string_view::npos ||
-        name.find('\0') != std::string_view::npos) {
-        return false;
-    }
-    while (true) {
-        size_t slash = name.find('/');
-        std::string_view part = name.substr(0, slash);
-        if (part.empty() || part == "." || part == "..") {
-            return false;
-        }
-        if (slash == std::string_view::npos) {
-            return true;
-        }
-        name.remove_prefix(slash + 1);
-    }
-}
 
 /// Reads one mesh file's JSON into a Mesh, failing with the file, the JSON path and the reason.
 class MeshReader {
@@ -142,15 +122,13 @@ private:
 constexpr const char* kPrimitiveNames = "Cube, Sphere, Capsule, Cylinder, Plane, Quad";
 
 std::string readText(const std::filesystem::path& file, const std::string& name) {
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) {
         throw ContentError(
             file.string(), "",
             "file not found, and '" + name + "' names no primitive (" + kPrimitiveNames + ")");
     }
-    std::ostringstream text;
-    text << stream.rdbuf();
-    return text.str();
+    return readContentFile(file);
 }
 
 }  // namespace
@@ -178,16 +156,7 @@ std::shared_ptr<Mesh> MeshLibrary::read(const std::string& name) const {
     }
     std::filesystem::path file = world_.service<AssetLibrary>().contentRoot() / (name + ".json");
     std::string text = readText(file, name);
-    Json document;
-    try {
-        document = Json::parse(text.begin(), text.end(), nullptr, true, true);
-    } catch (const Json::exception& error) {
-        std::string what = error.what();
-        size_t prefix = what.find("] ");
-        throw ContentError(
-            file.string(), "",
-            "malformed JSON: " + (prefix == std::string::npos ? what : what.substr(prefix + 2)));
-    }
+    Json document = parseContentJson(text, file.string());
     return MeshReader(file.string(), world_.service<TypeRegistry>()).read(document, name);
 }
 
