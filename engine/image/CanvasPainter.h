@@ -1,13 +1,21 @@
 #pragma once
-// Draws a World's screen-space overlay canvases over a picture (Images as coloured, optionally
-// filled rectangles, Texts in the BitmapFont), the screen scaled to the picture. Stateless;
-// main thread, after the frame's late update.
+// Draws a World's screen-space overlay canvases over a picture (Images, Texts in the
+// BitmapFont), the screen scaled to the picture. Stateless; main thread, after the frame's late
+// update.
+//
+// An Image whose sprite the World's SpriteLibrary has is drawn as that picture stretched over
+// its rectangle (bilinear samples of premultiplied texels, clamped at the picture's edges) times
+// its tint, blended by alpha; preserveAspect fits the picture inside the rectangle, centred, and
+// a Filled image shows only the filled part of the picture. Sliced and Tiled images draw as
+// Simple ones. An Image without a sprite, or whose sprite failed to load, is its tint over the
+// rectangle (or the filled part of it).
 
 namespace engine {
 
 class Canvas;
 class FrameBuffer;
 class Image;
+class SpriteLibrary;
 class Text;
 class World;
 struct Rect;
@@ -17,8 +25,10 @@ public:
     static void paint(World& world, FrameBuffer& target);
 
 private:
-    static void paintCanvas(Canvas& canvas, FrameBuffer& target, float scaleX, float scaleY);
-    static void paintImage(const Image& image, const Rect& box, FrameBuffer& target);
+    static void paintCanvas(Canvas& canvas, SpriteLibrary& sprites, FrameBuffer& target,
+                            float scaleX, float scaleY);
+    static void paintImage(const Image& image, const Rect& box, SpriteLibrary& sprites,
+                           FrameBuffer& target);
     static void paintText(const Text& text, const Rect& box, float pixelsPerUnit,
                           FrameBuffer& target);
 };

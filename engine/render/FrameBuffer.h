@@ -53,9 +53,10 @@ public:
     /// work on several neighbouring pixels at once.
     static constexpr int kPadding = 4;
 
-private:
-    /// The first pixel whose centre lies at or past `edge`, within 0..limit.
+    /// The first pixel whose centre lies at or past `edge`, within 0..limit (NaN gives 0).
     static int firstPixelFrom(float edge, int limit);
+
+private:
     static void requireSize(int width, int height);
 
     int width_;

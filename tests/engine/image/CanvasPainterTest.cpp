@@ -1,13 +1,19 @@
 #include "engine/image/CanvasPainter.h"
 
+#include "engine/assets/AssetLibrary.h"
+#include "engine/image/ImageCodec.h"
+#include "engine/log/Log.h"
 #include "engine/render/FrameBuffer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "tests/engine/prefs/TempFolder.h"
 #include "tests/support/TestWorld.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace engine {
 namespace {
@@ -179,6 +185,195 @@ TEST_F(CanvasPainterTest, TextsDrawTheFontsGlyphsAlignedInTheirRectangle) {
         }
         EXPECT_EQ(low, c.inkMin) << c.text;
         EXPECT_EQ(high, c.inkMax) << c.text;
+    }
+}
+
+// Sprites are pictures written into a fresh content root: "<root>/sprites/<name>.png".
+class CanvasPainterSpriteTest : public CanvasPainterTest {
+protected:
+    static constexpr Color kTransparent{0, 0, 0, 0};
+    static constexpr Color kWhite{1, 1, 1, 1};
+    static constexpr Color kHalfOrange{1, 0.5f, 0, 0.5f};
+
+    CanvasPainterSpriteTest() { world.service<AssetLibrary>().setContentRoot(folder.path()); }
+
+    /// Writes sprite `name`, `rows` listed from the top, each texel a letter of `texels`.
+    void addSprite(const std::string& name, const std::vector<std::string>& rows) {
+        int width = static_cast<int>(rows[0].size()), height = static_cast<int>(rows.size());
+        Texture2D picture(width, height);
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                char texel = rows[height - 1 - y][x];
+                picture.setPixel(x, y,
+                                 texel == 'W'   ? kWhite
+                                 : texel == 'H' ? kHalfOrange
+                                                : kTransparent);
+            }
+        }
+        std::filesystem::create_directories(spriteFile(name).parent_path());
+        ImageCodec::writeFile(picture, spriteFile(name));
+    }
+    std::filesystem::path spriteFile(const std::string& name) const {
+        return folder.path() / "sprites" / (name + ".png");
+    }
+    Image& spriteImage(const std::string& sprite, Vec2 corner, Vec2 size, Color tint) {
+        Image& shown = image(canvas("Canvas"), sprite, corner, size, tint);
+        shown.setSprite(sprite);
+        return shown;
+    }
+    static int channel(uint32_t pixel, int index) {
+        return static_cast<int>(pixel >> (index * 8) & 0xFF);
+    }
+    /// True when every channel of `actual` is within `tolerance` of `expected`'s.
+    static ::testing::AssertionResult near(uint32_t actual, uint32_t expected, int tolerance = 1) {
+        for (int i = 0; i < 4; ++i) {
+            if (std::abs(channel(actual, i) - channel(expected, i)) > tolerance) {
+                return ::testing::AssertionFailure()
+                       << std::hex << "pixel 0x" << actual << ", expected 0x" << expected;
+            }
+        }
+        return ::testing::AssertionSuccess();
+    }
+
+    testing::TempFolder folder;
+};
+
+TEST_F(CanvasPainterSpriteTest, SpritesAreStretchedOverTheirRectangleTimesTheTint) {
+    addSprite("ui/badge", {"WWWT",  // a transparent corner at each end of a diagonal
+                           "WWWW",
+                           "WHWW",  // H: half transparent orange
+                           "TWWW"});
+    Color tint(1, 0.6f, 0.2f);
+    uint32_t tinted = FrameBuffer::pack(tint), black = rgba(0, 0, 0);
+    spriteImage("ui/badge", {10, 10}, {12, 12}, tint);  // three pixels a texel
+    paint();
+    // The pixel (10 + 3i + 1, 10 + 3j + 1) samples texel (i, j) at its centre.
+    EXPECT_EQ(at(17, 17), tinted);  // opaque inside
+    EXPECT_EQ(at(11, 11), black);   // the transparent corner texel
+    EXPECT_EQ(at(10, 10), black);   // the picture's edge, clamped to that texel
+    EXPECT_EQ(at(21, 21), black);
+    EXPECT_EQ(at(10, 17), tinted);  // an opaque edge
+    EXPECT_EQ(at(21, 14), tinted);
+    EXPECT_TRUE(near(at(14, 14), FrameBuffer::blend(black, FrameBuffer::pack(tint * kHalfOrange))));
+    EXPECT_EQ(at(9, 17), black);  // outside the rectangle
+    EXPECT_EQ(at(22, 17), black);
+    // A third of the way from the transparent corner to its opaque neighbour: a third of the
+    // tint's coverage, at the tint's full colour (the transparent texel's black does not bleed).
+    uint32_t between = at(12, 11);
+    EXPECT_NEAR(channel(between, 0), 255 / 3, 2);
+    EXPECT_NEAR(channel(between, 1), 255 * 0.6 / 3, 2);
+}
+
+TEST_F(CanvasPainterSpriteTest, PreserveAspectFitsThePictureCentredInItsRectangle) {
+    addSprite("wide", {"WWWW", "WWWW"});
+    struct Case {
+        const char* what;
+        bool preserveAspect;
+        Vec2 size;
+        Vec2 pictureMin, pictureMax;  // the pixels drawn
+    };
+    const Case cases[] = {
+        {"stretched", false, {40, 40}, {0, 0}, {40, 40}},
+        {"letterboxed", true, {40, 40}, {0, 10}, {40, 30}},
+        {"pillarboxed", true, {80, 20}, {20, 0}, {60, 20}},
+    };
+    Image& shown = spriteImage("wide", {0, 0}, {40, 40}, Color(0, 1, 0));
+    uint32_t green = rgba(0, 255, 0);
+    for (const Case& c : cases) {
+        shown.setPreserveAspect(c.preserveAspect);
+        shown.rectTransform()->setSizeDelta(c.size);
+        paint();
+        Vec2 extent = c.pictureMax - c.pictureMin;
+        EXPECT_EQ(countOf(green), static_cast<int>(extent.x * extent.y)) << c.what;
+        EXPECT_EQ(at(c.pictureMin.x, c.pictureMin.y), green) << c.what;
+        EXPECT_EQ(at(c.pictureMax.x - 1, c.pictureMax.y - 1), green) << c.what;
+    }
+}
+
+TEST_F(CanvasPainterSpriteTest, FilledSpritesShowOnlyTheirFilledPart) {
+    addSprite("square", {"WW", "WW"});
+    using Fill = Image::FillMethod;
+    struct Case {
+        const char* what;
+        Fill method;
+        float amount;
+        Vec2 size;
+        bool preserveAspect;
+        Vec2 shown, hidden;
+        int pixels;
+    };
+    const Case cases[] = {
+        {"left half", Fill::Horizontal, 0.5f, {40, 40}, false, {15, 20}, {25, 20}, 800},
+        {"radial half from the bottom",
+         Fill::Radial360,
+         0.5f,
+         {40, 40},
+         false,
+         {5, 5},
+         {35, 5},
+         800},
+        // The fill is a part of the picture, not of the wider rectangle around it.
+        {"left quarter of a pillarboxed picture",
+         Fill::Horizontal,
+         0.25f,
+         {80, 40},
+         true,
+         {25, 20},
+         {15, 20},
+         400},
+    };
+    Image& shown = spriteImage("square", {0, 0}, {40, 40}, Color(1, 1, 1));
+    shown.setType(Image::Type::Filled);
+    uint32_t white = rgba(255, 255, 255);
+    for (const Case& c : cases) {
+        shown.setFillMethod(c.method);
+        shown.setFillAmount(c.amount);
+        shown.setPreserveAspect(c.preserveAspect);
+        shown.rectTransform()->setSizeDelta(c.size);
+        paint();
+        EXPECT_EQ(at(c.shown.x, c.shown.y), white) << c.what;
+        EXPECT_EQ(at(c.hidden.x, c.hidden.y), rgba(0, 0, 0)) << c.what;
+        EXPECT_NEAR(countOf(white), c.pixels, 25) << c.what;
+    }
+}
+
+TEST_F(CanvasPainterSpriteTest, AnUnloadableSpriteWarnsOnceAndDrawsThePlainRectangle) {
+    addSprite("real", {"W"});  // "../sprites/real" would reach it through ".."
+    std::filesystem::path broken = spriteFile("broken");
+    addSprite("broken", {"WT", "TW"});
+    std::filesystem::resize_file(broken, 40);  // cut off inside the picture data
+    struct Case {
+        const char* sprite;
+        const char* fileInWarning;
+    };
+    const Case cases[] = {
+        {"ui/none", "ui/none.png"},
+        {"broken", "broken.png"},
+        {"../sprites/real", nullptr},
+        {"/etc/hostname", nullptr},
+    };
+    Canvas& parent = canvas("Canvas");
+    float left = 0;
+    for (const Case& c : cases) {
+        image(parent, c.sprite, {left, 0}, {10, 10}, Color(1, 0, 0)).setSprite(c.sprite);
+        left += 20;
+    }
+    LogCapture log;
+    for (int frame = 0; frame < 3; ++frame) {
+        paint();
+        EXPECT_EQ(countOf(rgba(255, 0, 0)), 4 * 10 * 10);
+    }
+    std::vector<std::string> warnings = log.texts(LogLevel::Warning);
+    EXPECT_EQ(warnings.size(), std::size(cases));
+    for (const Case& c : cases) {
+        std::string quoted = "'" + std::string(c.sprite) + "'";
+        auto naming = std::count_if(warnings.begin(), warnings.end(), [&](const std::string& line) {
+            return line.find(quoted) != std::string::npos;
+        });
+        EXPECT_EQ(naming, 1) << c.sprite;
+        if (c.fileInWarning) {
+            EXPECT_TRUE(log.mentions(c.fileInWarning)) << c.sprite;
+        }
     }
 }
 
