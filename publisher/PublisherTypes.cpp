@@ -3,12 +3,16 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "publisher/AnalyticsHelper.h"
 #include "publisher/ZORAManager.h"
+#include "publisher/zq/ResponseDialog.h"
+#include "publisher/zq/ToolManager.h"
 
 namespace posegame {
 
 void registerPublisherTypes(engine::TypeRegistry& types) {
     types.add<AnalyticsHelper>("AnalyticsHelper");
     types.add<ZORAManager>("ZORAManager");
+    types.add<zq::ToolManager>("ToolManager");
+    types.add<zq::ResponseDialog>("ResponseDialog");
 }
 
 }  // namespace posegame
