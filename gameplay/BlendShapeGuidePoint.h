@@ -12,6 +12,11 @@ public:
     /// The blend-shape progress provider leaves this point out.
     bool ignoreProgress = false;
 
+    /// The hint circle grows from 0.9 at the goal to 1 far away.
+    float getGuidePointSpriteScaleForProgress(float progress) override {
+        return 0.9f + 0.1f * progress;
+    }
+
     static void describe(engine::TypeBuilder<BlendShapeGuidePoint>& type) {
         type.field("ignoreProgress", &BlendShapeGuidePoint::ignoreProgress);
     }

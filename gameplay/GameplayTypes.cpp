@@ -9,6 +9,7 @@
 #include "gameplay/CheckCamera.h"
 #include "gameplay/FadeCameraMultiTarget.h"
 #include "gameplay/GuidePointTypes.h"
+#include "gameplay/HintTypes.h"
 #include "gameplay/IkPuppetTypes.h"
 #include "gameplay/LevelTypes.h"
 #include "gameplay/LookCamera.h"
@@ -69,6 +70,7 @@ void registerGameplayTypes(engine::TypeRegistry& types) {
     registerIkPuppetTypes(types);
     registerCameraActionTypes(types);
     registerGuidePointTypes(types);
+    registerHintTypes(types);
     registerLevelTypes(types);
 }
 

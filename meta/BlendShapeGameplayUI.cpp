@@ -1,16 +1,23 @@
 #include "meta/BlendShapeGameplayUI.h"
 
+#include "engine/assets/AssetLibrary.h"
+#include "engine/log/Log.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "gameplay/BlendShapeLevel.h"
 #include "publisher/ZORAManager.h"
+#include "shell/FeatureFlags.h"
 #include "shell/Level.h"
 #include "shell/TransformUtils.h"
+
+#include <vector>
 
 namespace posegame {
 
 namespace {
 
 constexpr int kGuidePointSearchDepth = 15;
+constexpr int kSpriteSearchDepth = 5;
 // The level is searched among the scene roots and their children.
 constexpr int kLevelSearchDepth = 2;
 
@@ -22,14 +29,58 @@ void hide(engine::SceneObject* object) {
 
 }  // namespace
 
+void BlendShapeGameplayUI::awake() {
+    auto* level = dynamic_cast<BlendShapeLevel*>(
+        TransformUtils::findInScene<Level>(world(), kLevelSearchDepth, false));
+    if (!level) {
+        return;
+    }
+    engine::Text* title = titleText.get();
+    if (title && !level->title.empty()) {
+        title->setText(level->title);
+    }
+    updateGuidePoints(*level);
+}
+
+GuidePointSprite* BlendShapeGameplayUI::getGuidePointSprite() const {
+    const FeatureFlags* flags = FeatureFlags::Instance.get();
+    bool thick = flags && flags->useThickerCircleHints;
+    return (thick ? thickGuidePointImage : thinGuidePointImage).get();
+}
+
+void BlendShapeGameplayUI::hideAllGuidePointSprites() {
+    // Inactive copies are found too; the templates, inactive children of the HUD, stay.
+    std::vector<GuidePointSprite*> sprites;
+    TransformUtils::findAll<GuidePointSprite>(&transform(), sprites, kSpriteSearchDepth, true);
+    for (GuidePointSprite* sprite : sprites) {
+        if (thinGuidePointImage != sprite && thickGuidePointImage != sprite) {
+            world().destroy(sprite->sceneObject());
+        }
+    }
+}
+
 void BlendShapeGameplayUI::updateGuidePoints(BlendShapeLevel& level) {
+    hideAllGuidePointSprites();
     std::vector<GuidePoint*> points;
     TransformUtils::findAll<GuidePoint>(&level.transform(), points, kGuidePointSearchDepth, false);
-    hintedGuidePoints.clear();
-    for (GuidePoint* point : points) {
-        if (!point->hideGuidePointSprite) {
-            hintedGuidePoints.emplace_back(point);
+    std::erase_if(points, [](const GuidePoint* point) { return point->hideGuidePointSprite; });
+    const GuidePointSprite* chosen = getGuidePointSprite();
+    if (!chosen) {
+        if (!points.empty()) {
+            engine::Log::warning("BlendShapeGameplayUI '" + name() +
+                                 "' has no hint-circle template: the guide points show no hint");
         }
+        return;
+    }
+    auto& assets = world().service<engine::AssetLibrary>();
+    const engine::Transform& original = chosen->transform();
+    for (GuidePoint* point : points) {
+        engine::SceneObject& copy = assets.instantiate(chosen->sceneObject(), original.position(),
+                                                       original.rotation(), original.parent());
+        auto* sprite = copy.getComponent<GuidePointSprite>();
+        sprite->guidePoint = point;
+        sprite->followedTransform = point->controlPoint;
+        copy.setActive(true);
     }
 }
 
@@ -78,11 +129,15 @@ void BlendShapeGameplayUI::hideContinueButton() {
 }
 
 void BlendShapeGameplayUI::describe(engine::TypeBuilder<BlendShapeGameplayUI>& type) {
-    type.field("continueButton", &BlendShapeGameplayUI::continueButton)
+    type.field("thinGuidePointImage", &BlendShapeGameplayUI::thinGuidePointImage)
+        .field("thickGuidePointImage", &BlendShapeGameplayUI::thickGuidePointImage)
+        .field("titleText", &BlendShapeGameplayUI::titleText)
+        .field("continueButton", &BlendShapeGameplayUI::continueButton)
         .field("skipButton", &BlendShapeGameplayUI::skipButton)
         .field("continueTip", &BlendShapeGameplayUI::continueTip);
     type.method("hideContinueButton", &BlendShapeGameplayUI::hideContinueButton)
-        .method("handleLevelFinished", &BlendShapeGameplayUI::handleLevelFinished);
+        .method("handleLevelFinished", &BlendShapeGameplayUI::handleLevelFinished)
+        .method("hideAllGuidePointSprites", &BlendShapeGameplayUI::hideAllGuidePointSprites);
 }
 
 }  // namespace posegame

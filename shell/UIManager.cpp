@@ -206,8 +206,8 @@ void UIManager::fadeOutAllImages(float delay) {
 void UIManager::fadeAllImages(engine::Transform& transform, float targetAlpha, float duration) {
     engine::SceneObject& node = transform.sceneObject();
     engine::Graphic* graphic = node.getComponent<engine::Graphic>();
-    if (graphic && node.activeInHierarchy()) {
-        auto& tweens = world().service<engine::TweenManager>();
+    if (graphic && node.activeInHierarchy() && node.world()) {
+        auto& tweens = node.world()->service<engine::TweenManager>();
         if (targetAlpha < 0) {
             engine::tweens::fade(tweens, *graphic, 0, duration).from();
         } else if (duration > 0) {

@@ -69,7 +69,7 @@ public:
     void fadeOutAllImages(float delay);
     /// Every graphic of an active object at or below `transform` to `targetAlpha` over
     /// `duration` (at once when 0); a negative target fades each in from 0 to its alpha.
-    void fadeAllImages(engine::Transform& transform, float targetAlpha, float duration);
+    static void fadeAllImages(engine::Transform& transform, float targetAlpha, float duration);
     /// Waits `delay` seconds of game time and destroys the screen's object.
     engine::Routine DestroyWithDelay(float delay);
 

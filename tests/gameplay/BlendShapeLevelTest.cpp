@@ -4,9 +4,11 @@
 #include "gameplay/AdvanceCutScene.h"
 #include "gameplay/AssignNextCutScene.h"
 #include "gameplay/GuidePoint.h"
+#include "gameplay/GuidePointSprite.h"
 #include "meta/BlendShapeGameplayUI.h"
 #include "shell/FeatureFlags.h"
 #include "shell/TouchPlane.h"
+#include "shell/TransformUtils.h"
 #include "tests/gameplay/LevelFixture.h"
 
 #include <gmock/gmock.h>
@@ -65,10 +67,16 @@ TEST_F(BlendShapeLevelTest, EnablingAStepRefreshesTheGuidePointsAndTheHudHints) 
     EXPECT_EQ(level.currentCutScene, &second);
     EXPECT_EQ(level.guidePoints.size(), 2u);
 
-    auto& hud = world.createObject("HUD").addComponent<BlendShapeGameplayUI>();
+    engine::SceneObject& hud = world.createObject("HUD");
+    engine::SceneObject& circle = world.createObject("Circle", &hud.transform());
+    circle.setActive(false);
+    hud.addComponent<BlendShapeGameplayUI>().thinGuidePointImage =
+        &circle.addComponent<GuidePointSprite>();
     level.updateGuidePoints();
-    ASSERT_EQ(hud.hintedGuidePoints.size(), 1u);
-    EXPECT_EQ(hud.hintedGuidePoints[0], &shown);
+    std::vector<GuidePointSprite*> circles;
+    TransformUtils::findAll<GuidePointSprite>(&hud.transform(), circles, 1, false);
+    ASSERT_EQ(circles.size(), 1u);
+    EXPECT_EQ(circles[0]->guidePoint, &shown);
 }
 
 TEST_F(BlendShapeLevelTest, AFinishingLevelCountsAsFinishedAndTheHudHidesItsSkipButton) {

@@ -74,9 +74,11 @@ TEST_F(PlayLevelTest, DraggingTheHandToItsGoalCompletesTheLevelAndTheNextOneLoad
 
     world.frames(2);  // tested at the end of the lifting frame, advanced at the end of the next
     EXPECT_TRUE(step->levelCompletionTriggered);
-    // 0.5 s of autocompletion, then the completion step's 1.5 s delay.
+    // The hint circle solved the hand as the finger lifted, so the step has nothing left to
+    // solve and moves on at once; then the completion step's 1.5 s delay.
+    EXPECT_TRUE(hand.autocompleted);
     int frames = framesUntil([this] { return completeScreenShown(); }, 200);
-    EXPECT_NEAR(frames, 30 + 90, 3);
+    EXPECT_NEAR(frames, 90, 3);
     EXPECT_TRUE(level->finished);
     EXPECT_EQ(game->getLoadedLevel(), level);  // the level stays behind the screen
 
