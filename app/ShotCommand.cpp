@@ -1,5 +1,7 @@
 #include "app/ShotCommand.h"
 
+#include "app/PlayFlow.h"
+
 #include "engine/assets/ContentError.h"
 #include "engine/core/World.h"
 #include "engine/image/ImageCodec.h"
@@ -13,6 +15,8 @@
 #include "shell/GameBoot.h"
 #include "shell/GameManager.h"
 #include "shell/GamePreferences.h"
+#include "shell/UIGameplay.h"
+#include "shell/UITransition.h"
 
 #include <fmt/format.h>
 
@@ -24,11 +28,29 @@ namespace {
 
 constexpr float kFrameSeconds = 1.0f / 60.0f;
 constexpr int kMaxSide = engine::Texture2D::kMaxSize;
+// Frames the start screen and the transition may take before the level is being played.
+constexpr int kMaxFramesToGameplay = 600;
 
 bool parseSide(std::string_view text, int& value) {
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     return error == std::errc() && end == text.data() + text.size() && value >= 1 &&
            value <= kMaxSide;
+}
+
+/// Steps the booted game, tapping the start button, until the gameplay screen shows a loaded
+/// level; false when that takes more than kMaxFramesToGameplay frames.
+bool startPlaying(engine::World& world) {
+    PlayFlow flow(world);
+    for (int frame = 0; frame < kMaxFramesToGameplay; ++frame) {
+        world.step(kFrameSeconds);
+        flow.afterFrame();
+        posegame::GameManager* game = posegame::GameManager::Instance.get();
+        if (game && game->getLoadedLevel() && dynamic_cast<posegame::UIGameplay*>(game->getUi()) &&
+            !world.findObjectOfType<posegame::UITransition>()) {
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace
@@ -77,6 +99,11 @@ int runShot(const ShotOptions& options) {
         boot.startGame();
     } catch (const engine::ContentError& error) {
         engine::Log::error(error.what());
+        return 1;
+    }
+    if (!startPlaying(world)) {
+        engine::Log::error(fmt::format("shot: level {} was not being played after {} frames",
+                                       options.level, kMaxFramesToGameplay));
         return 1;
     }
     if (script) {

@@ -1,6 +1,7 @@
 #pragma once
-// `posegame shot`: boots the game on one level, runs some frames (optionally replaying a touch
-// script) and writes a picture of what the main camera and the screens show.
+// `posegame shot`: boots the game on one level, taps the start screen's button as a player
+// would, then from the moment the level is being played runs some frames (optionally replaying
+// a touch script) and writes a picture of what the main camera and the screens show.
 
 #include <filesystem>
 #include <optional>

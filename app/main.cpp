@@ -1,11 +1,13 @@
 // posegame: the command-line front of the game.
 
 #include "app/Autopilot.h"
+#include "app/GenerateCommand.h"
 #include "app/PlayFlow.h"
 #include "app/ShotCommand.h"
 #include "engine/assets/AssetLibrary.h"
 #include "engine/assets/ContentError.h"
 #include "engine/core/World.h"
+#include "engine/device/Device.h"
 #include "engine/log/Log.h"
 #include "shell/GameBoot.h"
 #include "shell/GameManager.h"
@@ -39,24 +41,30 @@ struct PlayOptions {
     app::Autopilot::Options autopilot;
 };
 
-/// Boots the game scene and lets the autopilot play it, pressing the start screen's button
-/// for it; the console log and the autopilot's lines are the output. 0 when the levels were
-/// played (or the frames ran out), 1 when the content is bad or a level was not solved.
+/// Boots the game as the phone does (the boot scene, then the game scene) and lets the
+/// autopilot play it, pressing the start screen's button for it; the console log and the
+/// autopilot's lines are the output. 0 when the levels were played (or the frames ran out), 1
+/// when the content is bad or a level was not solved.
 int play(const PlayOptions& options) {
     engine::World world;
     posegame::GameBoot boot(world, bootOptions(options.dataDir));
     try {
-        boot.startGame();
+        boot.bootGame();
     } catch (const engine::ContentError& error) {
         engine::Log::error(error.what());
         return 1;
     }
     app::PlayFlow flow(world);
-    auto& autopilot = world.createObject("Autopilot").addComponent<app::Autopilot>();
+    engine::SceneObject& pilotObject = world.createObject("Autopilot");
+    pilotObject.setKeepAcrossScenes(true);  // the boot scene gives way to the game scene
+    auto& autopilot = pilotObject.addComponent<app::Autopilot>();
     autopilot.options = options.autopilot;
     engine::Ref<app::Autopilot> player(&autopilot);
     for (int frame = 0; options.frames == 0 || frame < options.frames; ++frame) {
         world.step(kFrameSeconds);
+        if (world.service<engine::Device>().isQuitRequested()) {
+            return 1;  // the game scene could not be loaded (logged)
+        }
         flow.afterFrame();
         if (!player || player->outcome() != app::Autopilot::Outcome::Playing) {
             break;
@@ -145,8 +153,8 @@ int main(int argc, char** argv) {
 
     app::ShotOptions shot;
     std::string touchScript;
-    CLI::App* shotCommand =
-        app.add_subcommand("shot", "Load a level, run frames and write a picture of it");
+    CLI::App* shotCommand = app.add_subcommand(
+        "shot", "Load a level, start playing it, run frames and write a picture of it");
     shotCommand->add_option("--level", shot.level, "Level number")
         ->check(CLI::Range(1, std::numeric_limits<int>::max()))
         ->capture_default_str();
@@ -158,7 +166,26 @@ int main(int argc, char** argv) {
     shotCommand->add_option("--size", shot.size, "Picture size WIDTHxHEIGHT")
         ->capture_default_str();
 
+    app::GenerateOptions generate;
+    generate.contentRoot = POSEGAME_CONTENT_DIR;
+    CLI::App* generateCommand = app.add_subcommand(
+        "generate", "Run the generators of a template and write what they baked into its file");
+    generateCommand
+        ->add_option("template", generate.templateName,
+                     "Template under the content root, without .json (levels/level-003)")
+        ->required();
+    generateCommand->add_flag("--clear", generate.clearOnly,
+                              "Only clear what the generators built, generate nothing");
+    generateCommand
+        ->add_option("--content-root", generate.contentRoot,
+                     "Folder holding the template and everything it names")
+        ->check(CLI::ExistingDirectory)
+        ->capture_default_str();
+
     CLI11_PARSE(app, argc, argv);
+    if (*generateCommand) {
+        return app::runGenerate(generate);
+    }
     if (*shotCommand) {
         if (!touchScript.empty()) {
             shot.touchScript = touchScript;

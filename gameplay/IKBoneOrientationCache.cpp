@@ -21,6 +21,19 @@ void IKBoneOrientationCache::generate() {
     }
 }
 
+void IKBoneOrientationCache::clearGenerated() {
+    std::vector<engine::SceneObject*> snapshots;
+    for (const auto& child : sceneObject().children()) {
+        if (child->getComponent<IKBoneOrientation>()) {
+            snapshots.push_back(child.get());
+        }
+    }
+    for (engine::SceneObject* snapshot : snapshots) {
+        world().destroyImmediate(*snapshot);
+    }
+    orientations.clear();
+}
+
 IKBoneOrientation& IKBoneOrientationCache::createType(engine::EffectorType type) {
     engine::SceneObject& child =
         world().createObject(std::string(IKBoneOrientation::effectorTypeName(type)), &transform());

@@ -22,6 +22,9 @@ public:
     /// Moves the cache onto the body and captures every effector's bone as a new child, in
     /// the enumeration's order. Needs a World (the body's bones hold the pose).
     void generate() override;
+    /// Removes the snapshots an earlier generate() made (its IKBoneOrientation children), so
+    /// that generating again replaces the baked pose instead of adding a second one behind it.
+    void clearGenerated() override;
     /// A child named after `type` with a snapshot of that effector's bone as it is now.
     IKBoneOrientation& createType(engine::EffectorType type);
     /// Recaptures every snapshot from its bone (collecting the active children first when the

@@ -2,6 +2,7 @@
 
 #include "engine/reflect/TypeRegistry.h"
 #include "publisher/AnalyticsHelper.h"
+#include "publisher/WesternPublisherTypes.h"
 #include "publisher/ZORAManager.h"
 #include "publisher/zq/ResponseDialog.h"
 #include "publisher/zq/ToolManager.h"
@@ -11,6 +12,7 @@ namespace posegame {
 void registerPublisherTypes(engine::TypeRegistry& types) {
     types.add<AnalyticsHelper>("AnalyticsHelper");
     types.add<ZORAManager>("ZORAManager");
+    registerWesternPublisherTypes(types);
     types.add<zq::ToolManager>("ToolManager");
     types.add<zq::ResponseDialog>("ResponseDialog");
 }

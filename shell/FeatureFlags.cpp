@@ -3,7 +3,7 @@
 #include "engine/analytics/Analytics.h"
 #include "engine/log/Log.h"
 #include "engine/routine/Waits.h"
-#include "engine/western/WesternSdk.h"
+#include "publisher/CorvantideVantor.h"
 #include "shell/AudioManager.h"
 #include "shell/GamePreferences.h"
 #include "shell/PersistenceUtils.h"
@@ -255,7 +255,7 @@ void FeatureFlags::setEarlyStoryAbTestValue(int value) {
 }
 
 bool FeatureFlags::isRemoteConfigReady() {
-    return world().service<engine::WesternSdk>().isReady() &&
+    return CorvantideVantor::IsReady(world()) &&
            world().service<engine::Analytics>().isRemoteConfigReady();
 }
 
@@ -264,10 +264,9 @@ engine::Routine FeatureFlags::initializeRemoteFlags() {
     for (int check = 0; check < kRemoteChecks; ++check) {
         co_await engine::seconds(kRemoteCheckInterval);
         if (isRemoteConfigReady()) {
-            const engine::WesternSdk& sdk = world().service<engine::WesternSdk>();
-            setIapAbTestValue(sdk.configValue("Iap", 0));
-            setSfxAbTestValue(sdk.configValue("Sfx", 0));
-            setSquidAbTestValue(sdk.configValue("Squid", 0));
+            setIapAbTestValue(CorvantideVantor::GetConfigValue(world(), "Iap", 0));
+            setSfxAbTestValue(CorvantideVantor::GetConfigValue(world(), "Sfx", 0));
+            setSquidAbTestValue(CorvantideVantor::GetConfigValue(world(), "Squid", 0));
             break;
         }
     }

@@ -18,6 +18,7 @@
 #include "engine/western/WesternSdk.h"
 #include "gameplay/GameplayTypes.h"
 #include "meta/MetaTypes.h"
+#include "publisher/CorvantideVantor.h"
 #include "publisher/PublisherTypes.h"
 #include "shell/GamePreferences.h"
 #include "shell/ShellTypes.h"
@@ -62,8 +63,14 @@ void GameBoot::createServices() {
 }
 
 void GameBoot::startGame() {
-    world_.service<engine::WesternSdk>().initialise();
+    world_.service<engine::WesternSdk>();  // the SDK's object comes with the game
+    CorvantideVantor::Init(world_);
     world_.service<engine::AssetLibrary>().loadScene(kGameScene);
+}
+
+void GameBoot::bootGame() {
+    world_.service<engine::WesternSdk>();
+    world_.service<engine::AssetLibrary>().loadScene(kBootScene);
 }
 
 }  // namespace posegame

@@ -23,6 +23,8 @@ public:
     };
 
     static constexpr const char* kGameScene = "Game";
+    /// The scene the game starts in on the phone: the loading bar and CorvantideLoader.
+    static constexpr const char* kBootScene = "Boot";
     /// The sound library's manifest, under the content root.
     static constexpr const char* kSoundManifest = "sounds/manifest.json";
 
@@ -32,9 +34,13 @@ public:
     /// Every engine and game type the content may name, bases before derived.
     static void registerGameTypes(engine::TypeRegistry& types);
 
-    /// Starts the Western publisher SDK (what the boot scene does) and loads the scene "Game";
-    /// bad content throws engine::ContentError before anything is loaded.
+    /// Starts the Western publisher SDK (what the boot scene does) and loads the scene "Game"
+    /// at once; bad content throws engine::ContentError before anything is loaded.
     void startGame();
+    /// Starts as the phone does: loads the scene "Boot", whose loader starts the SDK and loads
+    /// "Game" about 0.6 s later (a bad "Boot" throws engine::ContentError here; a bad "Game"
+    /// is logged then and the application asked to quit).
+    void bootGame();
 
     engine::World& world() { return world_; }
 

@@ -3,8 +3,8 @@
 #include "engine/analytics/Analytics.h"
 #include "engine/log/Log.h"
 #include "engine/routine/Waits.h"
-#include "engine/western/WesternSdk.h"
 #include "meta/UnlockableItemModel.h"
+#include "publisher/CorvantideVantor.h"
 #include "shell/GamePreferences.h"
 #include "shell/LevelOrderConfigurator.h"
 #include "shell/TransformUtils.h"
@@ -101,8 +101,7 @@ void LevelDefinitionList::setLevelOrder(std::vector<int> order) {
 }
 
 bool LevelDefinitionList::isLevelOrderSourceReady() {
-    return world().service<engine::WesternSdk>().isReady() ||
-           !debugGameAnalyticsLevelOrderValue.empty();
+    return CorvantideVantor::IsReady(world()) || !debugGameAnalyticsLevelOrderValue.empty();
 }
 
 void LevelDefinitionList::configureFromRemoteValue() {

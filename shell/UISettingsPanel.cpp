@@ -6,7 +6,7 @@
 #include "engine/log/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/western/WesternSdk.h"
+#include "publisher/CorvantideVantor.h"
 #include "shell/Constants.h"
 #include "shell/FeatureFlags.h"
 #include "shell/GameManager.h"
@@ -30,7 +30,7 @@ void toggleShown(engine::Button* button) {
 }  // namespace
 
 bool UISettingsPanel::isTrackingConsentRequired() const {
-    return world().service<engine::WesternSdk>().isTrackingAuthorizationRequired();
+    return CorvantideVantor::IsAttAuthorizationRequired(world());
 }
 
 void UISettingsPanel::onEnable() {
@@ -65,12 +65,11 @@ void UISettingsPanel::handleSettingsButtonClick() {
 }
 
 void UISettingsPanel::handlePrivacyButtonClick() {
-    world().service<engine::WesternSdk>().openPrivacy([] {});
+    CorvantideVantor::OpenPrivacy(world(), [] {});
 }
 
 void UISettingsPanel::handleAppleDataButtonClick() {
-    world().service<engine::WesternSdk>().requestTrackingAuthorization(
-        [](engine::TrackingAuthorization) {});
+    CorvantideVantor::RequestAttAuthorization(world(), [](engine::TrackingAuthorization) {});
 }
 
 void UISettingsPanel::hndleHapticsButtonClick() {

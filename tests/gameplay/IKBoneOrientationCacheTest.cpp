@@ -41,6 +41,18 @@ TEST_F(IKBoneOrientationCacheTest, GeneratingBakesEveryEffectorsBoneIntoANamedCh
     EXPECT_EQ(cache->transform().child(5)->name(), "LeftHand");
 }
 
+TEST_F(IKBoneOrientationCacheTest, ClearingBeforeGeneratingAgainReplacesTheBakedPose) {
+    cache->generate();
+    engine::SceneObject& note = world.createObject("Designer Note", &cache->transform());
+    body.boneOf(EffectorType::RightHand)->setPosition({2, 1, 2.5f});
+    cache->clearGenerated();
+    cache->generate();
+    EXPECT_EQ(cache->transform().childCount(), engine::kEffectorTypeCount + 1);
+    EXPECT_EQ(note.transform().parent(), &cache->transform());  // not a snapshot: kept
+    expectNear(cache->getCachedOrientation(EffectorType::RightHand)->transform().position(),
+               {2, 1, 2.5f});
+}
+
 TEST_F(IKBoneOrientationCacheTest, ACapturedPoseIsRestoredOntoTheBonesAndTheEffectors) {
     cache->createType(EffectorType::LeftFoot);
     engine::Transform& hand = *body.boneOf(EffectorType::RightHand);
