@@ -1,5 +1,6 @@
 #include "shell/GameBoot.h"
 
+#include "authoring/AuthoringTypes.h"
 #include "engine/analytics/Analytics.h"
 #include "engine/anim/AnimTypes.h"
 #include "engine/assets/AssetLibrary.h"
@@ -46,6 +47,7 @@ void GameBoot::registerGameTypes(engine::TypeRegistry& types) {
     registerGameplayTypes(types);
     registerPublisherTypes(types);
     registerMetaTypes(types);
+    registerAuthoringTypes(types);
 }
 
 void GameBoot::createServices() {
