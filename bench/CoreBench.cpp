@@ -135,8 +135,14 @@ double plainLoopSeconds(const std::vector<Empty*>& objects) {
 }
 
 void reportAgainstPlainLoop(benchmark::State& state, Scene& scene) {
-    double plain = plainLoopSeconds(scene.behaviours);
-    double frame = bench::fastest([&] { scene.frame(); });
+    // The two sides take turns, so a burst of load on the machine reaches both alike.
+    constexpr int kRounds = 10;
+    double plain = 1e9;
+    double frame = 1e9;
+    for (int round = 0; round < kRounds; ++round) {
+        plain = std::min(plain, plainLoopSeconds(scene.behaviours));
+        frame = std::min(frame, bench::fastest([&] { scene.frame(); }));
+    }
     long before = allocations.load();
     scene.frame();
     long steadyAllocations = allocations.load() - before;

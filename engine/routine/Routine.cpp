@@ -3,6 +3,8 @@
 #include "engine/routine/RoutineFramePool.h"
 #include "engine/routine/RoutineScheduler.h"
 
+#include <utility>
+
 namespace engine {
 
 std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle finished) noexcept {
@@ -11,7 +13,7 @@ std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle finished) no
     if (finished.promise().continuation) {
         return finished.promise().continuation;
     }
-    finished.promise().scheduler->noteTopFinished();
+    RoutineScheduler::active()->noteTopFinished(finished);
     return std::noop_coroutine();
 }
 
@@ -24,9 +26,16 @@ void Routine::promise_type::operator delete(void* frame, std::size_t size) noexc
 }
 
 Routine::promise_type::~promise_type() {
+    if (waitTicket != 0) {
+        RoutineScheduler::active()->forgetWait(Handle::from_promise(*this));
+    }
     if (child) {
         child.destroy();
     }
+}
+
+void Routine::promise_type::unhandled_exception() noexcept {
+    RoutineScheduler::active()->keepException(std::current_exception());
 }
 
 Routine& Routine::operator=(Routine&& other) noexcept {
@@ -50,7 +59,6 @@ Routine::~Routine() {
 std::coroutine_handle<> Routine::await_suspend(Handle parent) noexcept {
     parent_ = parent;
     promise_type& promise = handle_.promise();
-    promise.scheduler = parent.promise().scheduler;
     promise.routine = parent.promise().routine;
     promise.continuation = parent;
     // The parent frame owns the nested frame from here, so stopping the top-level routine
@@ -61,11 +69,9 @@ std::coroutine_handle<> Routine::await_suspend(Handle parent) noexcept {
 }
 
 void Routine::await_resume() {
-    Handle child = parent_.promise().child;
-    parent_.promise().child = {};
-    std::exception_ptr exception = child.promise().exception;
+    Handle child = std::exchange(parent_.promise().child, {});
     child.destroy();
-    if (exception) {
+    if (std::exception_ptr exception = RoutineScheduler::active()->takeException()) {
         std::rethrow_exception(exception);
     }
 }

@@ -9,7 +9,6 @@
 #include <coroutine>
 #include <cstddef>
 #include <cstdint>
-#include <exception>
 
 namespace engine {
 
@@ -35,12 +34,13 @@ public:
         void await_resume() noexcept {}
     };
 
+    // Kept to 24 bytes: a routine frame that waits for the next frame then fits one cache
+    // line, which is what makes thousands of waiting routines cheap to walk every frame.
     struct promise_type {
-        RoutineScheduler* scheduler = nullptr;  // set when started or awaited
-        RoutineHandle routine;                  // the top-level routine this frame belongs to
-        std::coroutine_handle<> continuation;   // the routine awaiting this one, if any
-        Handle child;                           // the nested routine this one awaits, owned
-        std::exception_ptr exception;
+        Handle continuation;      // the routine awaiting this one, if any
+        Handle child;             // the nested routine this one awaits, owned
+        uint32_t routine = 0;     // scheduler slot of the started routine this frame belongs to
+        uint32_t waitTicket = 0;  // where this frame last waited in the scheduler; 0 if never
 
         ~promise_type();
         static void* operator new(std::size_t size);
@@ -49,8 +49,9 @@ public:
         std::suspend_always initial_suspend() noexcept { return {}; }
         FinalAwaiter final_suspend() noexcept { return {}; }
         void return_void() noexcept {}
-        void unhandled_exception() noexcept { exception = std::current_exception(); }
+        void unhandled_exception() noexcept;
     };
+    static_assert(sizeof(promise_type) == 24);
 
     Routine(Routine&& other) noexcept : handle_(other.handle_), parent_(other.parent_) {
         other.handle_ = {};

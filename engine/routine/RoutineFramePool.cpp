@@ -11,18 +11,26 @@ namespace {
 constexpr std::size_t kGranule = 32;
 constexpr std::size_t kClasses = 16;  // frames up to 512 bytes are pooled
 constexpr std::size_t kFramesPerSlab = 256;
+// Slabs start on a cache line, so a frame of 64 bytes or less sits in a single line.
+constexpr std::align_val_t kSlabAlignment{64};
 
 struct FreeFrame {
     FreeFrame* next;
 };
 
+struct SlabDelete {
+    void operator()(std::byte* slab) const { ::operator delete[](slab, kSlabAlignment); }
+};
+
 struct Pool {
     FreeFrame* free[kClasses] = {};
-    std::vector<std::unique_ptr<std::byte[]>> slabs;
+    std::vector<std::unique_ptr<std::byte[], SlabDelete>> slabs;
 
     void refill(std::size_t sizeClass) {
         std::size_t frameSize = (sizeClass + 1) * kGranule;
-        auto slab = std::make_unique<std::byte[]>(frameSize * kFramesPerSlab);
+        std::size_t slabSize = frameSize * kFramesPerSlab;
+        std::unique_ptr<std::byte[], SlabDelete> slab(
+            static_cast<std::byte*>(::operator new[](slabSize, kSlabAlignment)));
         // Thread the slab front to back so frames are handed out in address order.
         for (std::size_t i = kFramesPerSlab; i-- > 0;) {
             auto* frame = reinterpret_cast<FreeFrame*>(slab.get() + i * frameSize);
@@ -42,11 +50,19 @@ std::size_t classOf(std::size_t size) {
     return (size + kGranule - 1) / kGranule - 1;
 }
 
+// Under AddressSanitizer every frame comes from the heap, so a frame used after it was
+// destroyed is caught instead of reading a recycled one.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kPooled = false;
+#else
+constexpr bool kPooled = true;
+#endif
+
 }  // namespace
 
 void* RoutineFramePool::allocate(std::size_t size) {
     std::size_t sizeClass = classOf(size);
-    if (sizeClass >= kClasses) {
+    if (!kPooled || sizeClass >= kClasses) {
         return ::operator new(size);
     }
     Pool& p = pool();
@@ -60,7 +76,7 @@ void* RoutineFramePool::allocate(std::size_t size) {
 
 void RoutineFramePool::release(void* frame, std::size_t size) noexcept {
     std::size_t sizeClass = classOf(size);
-    if (sizeClass >= kClasses) {
+    if (!kPooled || sizeClass >= kClasses) {
         ::operator delete(frame);
         return;
     }

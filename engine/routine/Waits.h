@@ -17,7 +17,7 @@ namespace detail {
 struct NextFrameWait {
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle routine) const {
-        routine.promise().scheduler->waitNextFrame(routine.promise(), routine);
+        RoutineScheduler::active()->waitNextFrame(routine);
     }
     void await_resume() const noexcept {}
 };
@@ -30,19 +30,19 @@ struct SimpleWait {
 
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle routine) const {
-        RoutineScheduler& scheduler = *routine.promise().scheduler;
+        RoutineScheduler& scheduler = *RoutineScheduler::active();
         switch (kind) {
             case WaitKind::EndOfFrame:
-                scheduler.waitEndOfFrame(routine.promise(), routine);
+                scheduler.waitEndOfFrame(routine);
                 break;
             case WaitKind::FixedStep:
-                scheduler.waitFixedStep(routine.promise(), routine);
+                scheduler.waitFixedStep(routine);
                 break;
             case WaitKind::Seconds:
-                scheduler.waitSeconds(routine.promise(), routine, seconds, false);
+                scheduler.waitSeconds(routine, seconds, false);
                 break;
             case WaitKind::RealtimeSeconds:
-                scheduler.waitSeconds(routine.promise(), routine, seconds, true);
+                scheduler.waitSeconds(routine, seconds, true);
                 break;
         }
     }
@@ -54,7 +54,7 @@ struct ConditionWait {
 
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle routine) {
-        routine.promise().scheduler->waitUntil(routine.promise(), routine, std::move(condition));
+        RoutineScheduler::active()->waitUntil(routine, std::move(condition));
     }
     void await_resume() const noexcept {}
 };

@@ -2,6 +2,8 @@
 
 #include "tests/gameplay/HintFixture.h"
 
+#include <memory>
+
 namespace posegame::testing {
 namespace {
 
@@ -17,13 +19,20 @@ protected:
         circle.bgImage =
             &world.createObject("Background", &object.transform()).addComponent<engine::Image>();
         circle.duration = 1;
-        circle.completionListeners.addListener([this] { ++completions; });
-        circle.gainFocusListeners.addListener([this] { ++gains; });
-        circle.loseFocusListeners.addListener([this] { ++losses; });
+        // The counts outlive the fixture: the World's teardown disables the circle last.
+        circle.completionListeners.addListener([counts = counts] { ++counts->completions; });
+        circle.gainFocusListeners.addListener([counts = counts] { ++counts->gains; });
+        circle.loseFocusListeners.addListener([counts = counts] { ++counts->losses; });
         return circle;
     }
 
-    int completions = 0, gains = 0, losses = 0;
+    struct Counts {
+        int completions = 0, gains = 0, losses = 0;
+    };
+    std::shared_ptr<Counts> counts = std::make_shared<Counts>();
+    int& completions = counts->completions;
+    int& gains = counts->gains;
+    int& losses = counts->losses;
 };
 
 TEST_F(LoadingProgressCircleTest, FillsWhileEnabledRestartsFromEmptyAndNeverAfterCompleting) {
