@@ -16,6 +16,7 @@
 #include "shell/GameManager.h"
 #include "shell/GamePreferences.h"
 #include "shell/UIGameplay.h"
+#include "shell/UIStart.h"
 #include "shell/UITransition.h"
 
 #include <fmt/format.h>
@@ -37,16 +38,18 @@ bool parseSide(std::string_view text, int& value) {
            value <= kMaxSide;
 }
 
-/// Steps the booted game, tapping the start button, until the gameplay screen shows a loaded
-/// level; false when that takes more than kMaxFramesToGameplay frames.
+/// Steps the booted game, tapping the start button, until the level is being played; false
+/// when that takes more than kMaxFramesToGameplay frames.
 bool startPlaying(engine::World& world) {
     PlayFlow flow(world);
     for (int frame = 0; frame < kMaxFramesToGameplay; ++frame) {
         world.step(kFrameSeconds);
         flow.afterFrame();
         posegame::GameManager* game = posegame::GameManager::Instance.get();
+        // Playing: the gameplay screen is up and the start screen and transition have gone.
         if (game && game->getLoadedLevel() && dynamic_cast<posegame::UIGameplay*>(game->getUi()) &&
-            !world.findObjectOfType<posegame::UITransition>()) {
+            !world.findObjectOfType<posegame::UITransition>() &&
+            !world.findObjectOfType<posegame::UIStart>()) {
             return true;
         }
     }

@@ -3,10 +3,12 @@
 // game controller taking over, and the next level loading.
 
 #include "engine/assets/AssetLibrary.h"
+#include "engine/image/RenderRequests.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/render/Camera.h"
 #include "gameplay/BlendShapeLevel.h"
 #include "gameplay/GuideCutScene.h"
+#include "gameplay/GuidePointSprite.h"
 #include "gameplay/IKGuidePoint.h"
 #include "gameplay/IKProgressProvider.h"
 #include "shell/UIComplete.h"
@@ -90,6 +92,38 @@ TEST_F(PlayLevelTest, DraggingTheHandToItsGoalCompletesTheLevelAndTheNextOneLoad
     EXPECT_EQ(game->levelIndex, 2);
     EXPECT_EQ(prefs().getInt("LevelIndex", -1), 2);
     EXPECT_THAT(sink->events(), ::testing::ElementsAre("started", "complete", "started"));
+}
+
+TEST_F(PlayLevelTest, APictureOfTheLevelShowsTheHintCircleOverItsGuidePoint) {
+    world.frames(2);
+    game->getUi()->handleStartLevel();
+    world.frames(60);  // the gameplay screen has faded in
+    auto* level = dynamic_cast<BlendShapeLevel*>(game->getLoadedLevel());
+    ASSERT_NE(level, nullptr);
+    GuidePointSprite* circle = world.findObjectOfType<GuidePointSprite>();
+    ASSERT_NE(circle, nullptr);
+    EXPECT_EQ(circle->guidePoint.get(), level->guidePoints[0].get());
+
+    // The circle is what differs between a picture with its image and one without, and it
+    // lies around the guide point's place on the screen.
+    const engine::Camera& camera = *engine::Camera::main(world);
+    const engine::Screen& screen = world.screen();
+    engine::Texture2D with = engine::renderToImage(world, camera, screen.width(), screen.height());
+    circle->image->setEnabled(false);
+    engine::Texture2D without =
+        engine::renderToImage(world, camera, screen.width(), screen.height());
+    engine::Vec2 centre = screenOf(level->guidePoints[0]->controlPoint->position());
+    int near = 0, far = 0;
+    for (int y = 0; y < with.height(); ++y) {
+        for (int x = 0; x < with.width(); ++x) {
+            if (with.getPixel(x, y) != without.getPixel(x, y)) {
+                bool inside = glm::distance(engine::Vec2(x, y), centre) < 70;
+                ++(inside ? near : far);
+            }
+        }
+    }
+    EXPECT_GT(near, 500);
+    EXPECT_EQ(far, 0);
 }
 
 TEST_F(PlayLevelTest, EveryStarterLevelLoadsCleanlyWithGoalsStillToReach) {
