@@ -8,6 +8,7 @@
 #include "gameplay/CameraObject.h"
 #include "gameplay/CheckCamera.h"
 #include "gameplay/FadeCameraMultiTarget.h"
+#include "gameplay/GuidePointComponentTypes.h"
 #include "gameplay/GuidePointTypes.h"
 #include "gameplay/HintTypes.h"
 #include "gameplay/IkPuppetTypes.h"
@@ -70,6 +71,7 @@ void registerGameplayTypes(engine::TypeRegistry& types) {
     registerIkPuppetTypes(types);
     registerCameraActionTypes(types);
     registerGuidePointTypes(types);
+    registerGuidePointComponentTypes(types);
     registerHintTypes(types);
     registerLevelTypes(types);
 }

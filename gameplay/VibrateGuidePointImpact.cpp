@@ -1,0 +1,19 @@
+#include "gameplay/VibrateGuidePointImpact.h"
+
+#include "shell/VibrationManager.h"
+
+namespace posegame {
+
+void VibrateGuidePointImpact::onEnable() {
+    if (vibrated) {
+        return;
+    }
+    vibrated = true;
+    VibrationManager::vibrateGuidePointImpact();
+}
+
+void VibrateGuidePointImpact::describe(engine::TypeBuilder<VibrateGuidePointImpact>& type) {
+    type.field("vibrated", &VibrateGuidePointImpact::vibrated);
+}
+
+}  // namespace posegame
