@@ -1,5 +1,7 @@
 #include "authoring/AuthoringTypes.h"
 
+#include "authoring/AssignLayer.h"
+#include "authoring/AssignMeshAtAwake.h"
 #include "authoring/DelayedDisable.h"
 #include "authoring/DelayedDisableGameObject.h"
 #include "authoring/DelayedEnable.h"
@@ -21,10 +23,30 @@
 #include "authoring/EnableOnFrameUpdate.h"
 #include "authoring/FrameUpdateType.h"
 #include "authoring/KeepComponentEnabledWhenColliding.h"
+#include "authoring/MaskObiObject.h"
+#include "authoring/MaskObject.h"
+#include "authoring/ResetChildPositionAndMoveParent.h"
 #include "authoring/SequenceToggle.h"
+#include "authoring/SetAnimationBool.h"
+#include "authoring/SetAnimationFloatParameter.h"
+#include "authoring/SetAnimatorSpeed.h"
+#include "authoring/SetAnimatorTime.h"
 #include "authoring/SetColliderEnabled.h"
+#include "authoring/SetGrandparentAsParent.h"
+#include "authoring/SetKinematic.h"
+#include "authoring/SetLightIntensity.h"
+#include "authoring/SetLineRendererColor.h"
+#include "authoring/SetMaskRenderQueue.h"
+#include "authoring/SetParent.h"
+#include "authoring/SetRendererMaterial.h"
+#include "authoring/SetRendererMaterialColor.h"
+#include "authoring/SetRendererMaterialSprite.h"
+#include "authoring/SetRootMotion.h"
+#include "authoring/SetTransformScale.h"
+#include "authoring/SetTransformation.h"
 #include "authoring/ToggleBooleanAtRate.h"
 #include "authoring/ToggleComponentAtRandomRate.h"
+#include "authoring/TriggerAnimation.h"
 #include "engine/reflect/TypeRegistry.h"
 
 namespace posegame {
@@ -65,6 +87,30 @@ void registerAuthoringTypes(engine::TypeRegistry& types) {
     types.add<ToggleComponentAtRandomRate>("ToggleComponentAtRandomRate");
     types.add<SequenceToggle>("SequenceToggle");
     types.add<KeepComponentEnabledWhenColliding>("KeepComponentEnabledWhenColliding");
+
+    // Setters: set one animator, renderer, light, rigid body or hierarchy value on enable.
+    types.add<SetAnimatorSpeed>("SetAnimatorSpeed");
+    types.add<SetAnimationBool>("SetAnimationBool");
+    types.add<SetAnimationFloatParameter>("SetAnimationFloatParameter");
+    types.add<SetAnimatorTime>("SetAnimatorTime");
+    types.add<SetRootMotion>("SetRootMotion");
+    types.add<TriggerAnimation>("TriggerAnimation");
+    types.add<SetRendererMaterial>("SetRendererMaterial");
+    types.add<SetRendererMaterialColor>("SetRendererMaterialColor");
+    types.add<SetRendererMaterialSprite>("SetRendererMaterialSprite");
+    types.add<SetLineRendererColor>("SetLineRendererColor");
+    types.add<SetLightIntensity>("SetLightIntensity");
+    types.add<SetParent>("SetParent");
+    types.add<SetGrandparentAsParent>("SetGrandparentAsParent");
+    types.add<SetTransformScale>("SetTransformScale");
+    types.add<SetTransformation>("SetTransformation");
+    types.add<SetKinematic>("SetKinematic");
+    types.add<ResetChildPositionAndMoveParent>("ResetChildPositionAndMoveParent");
+    types.add<AssignLayer>("AssignLayer");
+    types.add<AssignMeshAtAwake>("AssignMeshAtAwake");
+    types.add<SetMaskRenderQueue>("SetMaskRenderQueue");
+    types.add<MaskObject>("MaskObject");
+    types.add<MaskObiObject>("MaskObiObject");
 }
 
 }  // namespace posegame

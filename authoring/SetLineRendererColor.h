@@ -1,0 +1,32 @@
+#pragma once
+// Kit component: each time it is enabled it colours the line with `colorGradient`: the line
+// runs from the gradient's colour at 0 to its colour at 1. Main thread.
+
+#include "authoring/KitTarget.h"
+#include "engine/core/Component.h"
+#include "engine/core/Gradient.h"
+#include "engine/core/Ref.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/render/LineRenderer.h"
+
+namespace posegame {
+
+class SetLineRendererColor : public engine::Component {
+public:
+    engine::Ref<engine::LineRenderer> lineRenderer;
+    engine::Gradient colorGradient;
+
+    void onEnable() override {
+        if (engine::LineRenderer* line = KitTarget::get(lineRenderer, *this, "lineRenderer")) {
+            line->setStartColor(colorGradient.evaluate(0));
+            line->setEndColor(colorGradient.evaluate(1));
+        }
+    }
+
+    static void describe(engine::TypeBuilder<SetLineRendererColor>& type) {
+        type.field("lineRenderer", &SetLineRendererColor::lineRenderer)
+            .field("colorGradient", &SetLineRendererColor::colorGradient);
+    }
+};
+
+}  // namespace posegame
