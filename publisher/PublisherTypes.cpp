@@ -4,6 +4,7 @@
 #include "publisher/AnalyticsHelper.h"
 #include "publisher/WesternPublisherTypes.h"
 #include "publisher/ZORAManager.h"
+#include "publisher/zq/CoreManager.h"
 #include "publisher/zq/ResponseDialog.h"
 #include "publisher/zq/ToolManager.h"
 
@@ -14,6 +15,7 @@ void registerPublisherTypes(engine::TypeRegistry& types) {
     types.add<ZORAManager>("ZORAManager");
     registerWesternPublisherTypes(types);
     types.add<zq::ToolManager>("ToolManager");
+    types.add<zq::CoreManager>("CoreManager");
     types.add<zq::ResponseDialog>("ResponseDialog");
 }
 
