@@ -3,6 +3,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/xml/XmlDocument.h"
 #include "publisher/zq/CoreAndroid.h"
 #include "publisher/zq/Log.h"
 #include "publisher/zq/TimerTask.h"
@@ -539,6 +540,22 @@ void CoreManager::PrivacyCallBack(std::string text) {
         return;
     }
     answerQueue(_privacyCallback, parts[0], parts[1] != "false", parts[2], parts[0] == "need");
+}
+
+std::string CoreManager::getGameConfigXmlByKey(const std::string& key) {
+    std::string text = getAssetsFileData(kGameConfigFile);
+    if (text.empty()) {
+        return "";
+    }
+    std::string error;
+    std::optional<engine::XmlDocument> document = engine::XmlDocument::parse(text, &error);
+    if (!document) {
+        Log::Error(mTag, std::string(kGameConfigFile) + " is no XML (" + error + "); \"" + key +
+                             "\" reads as empty");
+        return "";
+    }
+    std::string channel = GetChannel();
+    return document->text({"root", channel, key}).value_or("");
 }
 
 }  // namespace posegame::zq

@@ -64,6 +64,8 @@ struct NativeParam {
 
 class CoreManager : public MonoSingleton<CoreManager, CoreBase> {
 public:
+    /// The app's configuration asset, with one element per channel under "root".
+    static constexpr const char* kGameConfigFile = "GameConfig.xml";
     using GameConfigCallback = std::function<void(bool success)>;
     /// Questions, surveys, user data and privacy answers: (ok, info or JSON).
     using ResultCallback = std::function<void(bool ok, std::string info)>;
@@ -130,6 +132,10 @@ public:
     std::string getAssetsFileData(const std::string& fileName) {
         return platform().getAssetsFileData(fileName);
     }
+    /// The app's "GameConfig.xml" (read from its assets through Java): the text of the
+    /// element `key` inside the element named after the channel, under "root"; "" when the
+    /// file is empty, is no XML (logged) or has no such element.
+    std::string getGameConfigXmlByKey(const std::string& key);
     bool openDeepLink(const std::string& url) { return platform().openDeepLink(url) == 1; }
     bool openZfbDp() { return platform().openZfbDp() == 1; }
     void setGameSystemUrl(const std::string& url, const std::string& version) {

@@ -69,6 +69,22 @@ TEST_F(CoreManagerTest, GameConfigAnswerReachesItsCallbackOnce) {
     EXPECT_EQ(answers, (std::vector<bool>{false, true}));
 }
 
+TEST_F(CoreManagerTest, GameConfigValuesAreReadForTheChannel) {
+    java.setAnswer("getChannel", std::string("oppo"));
+    java.setAnswer("getAssetsFileData",
+                   std::string("<root><oppo><Email>help@example.com</Email></oppo>"
+                               "<huawei><Email>other</Email></huawei></root>"));
+    EXPECT_EQ(core.getGameConfigXmlByKey("Email"), "help@example.com");
+    EXPECT_EQ(core.getGameConfigXmlByKey("Phone"), "");
+    java.setAnswer("getChannel", std::string("vivo"));
+    EXPECT_EQ(core.getGameConfigXmlByKey("Email"), "");  // a channel absent from the file
+
+    java.setAnswer("getAssetsFileData", std::string("<root><oppo>"));
+    LogCapture log;
+    EXPECT_EQ(core.getGameConfigXmlByKey("Email"), "");
+    EXPECT_EQ(log.count(LogLevel::Error), 1);
+}
+
 TEST_F(CoreManagerTest, QueuedRequestsAreAnsweredInRequestOrderPerAction) {
     core.GetReportUserData("u1", record);
     core.GetReportUserData("u2", record);
