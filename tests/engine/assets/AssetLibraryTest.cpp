@@ -237,7 +237,7 @@ TEST_P(ContentErrorTest, NamesFilePathAndReasonAndLoadsNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Files, ContentErrorTest,
     ::testing::Values(
-        ErrorCase{"errors/malformed", "", "malformed JSON: parse error at line 2"},
+        ErrorCase{"errors/malformed", "", "malformed JSON: line 2, column"},
         ErrorCase{"errors/unknown-type", "/children/1/components/0/type",
                   "unknown component type 'Nope'"},
         ErrorCase{"errors/unknown-field", "/components/0/sped", "unknown field 'sped' of Holder"},
