@@ -41,7 +41,6 @@ std::optional<std::string> checkEntry(const Json& entry, const ClipMap& loaded) 
     return std::nullopt;
 }
 
-
 }  // namespace
 
 bool AudioLibrary::loadManifest(const std::filesystem::path& manifest) {
@@ -53,8 +52,8 @@ bool AudioLibrary::loadManifest(const std::filesystem::path& manifest) {
     try {
         root = JsonReader::readFile(manifest);
     } catch (const JsonError& error) {
-        return fail("", error.line() == 0 ? error.reason()
-                                          : "not valid JSON: " + error.placeAndReason());
+        return fail(
+            "", error.line() == 0 ? error.reason() : "not valid JSON: " + error.placeAndReason());
     }
     if (!root.is_array()) {
         return fail("", "expected a list of {\"name\": ..., \"length\": ...}");

@@ -7,7 +7,8 @@ namespace {
 std::string describe(const std::string& source, size_t line, size_t column,
                      const std::string& reason) {
     std::string place =
-        line == 0 ? "" : "line " + std::to_string(line) + ", column " + std::to_string(column) + ": ";
+        line == 0 ? ""
+                  : "line " + std::to_string(line) + ", column " + std::to_string(column) + ": ";
     return source + ": " + place + reason;
 }
 

@@ -74,7 +74,8 @@ void read(const nlohmann::json& json, const char* key, T& out) {
 
 std::optional<nlohmann::json> parseObject(std::string_view text) {
     try {
-        nlohmann::json json = engine::JsonReader::parse(text, "SDK answer", engine::JsonReader::kStrict);
+        nlohmann::json json =
+            engine::JsonReader::parse(text, "SDK answer", engine::JsonReader::kStrict);
         return json.is_object() ? std::optional(std::move(json)) : std::nullopt;
     } catch (const engine::JsonError&) {
         return std::nullopt;

@@ -84,7 +84,8 @@ std::string ToolManager::Base64Encode(std::string_view plainText) {
 
 bool ToolManager::IsJson(std::string_view jsonString) {
     try {
-        return engine::JsonReader::parse(jsonString, "JSON text", engine::JsonReader::kStrict).is_object();
+        return engine::JsonReader::parse(jsonString, "JSON text", engine::JsonReader::kStrict)
+            .is_object();
     } catch (const engine::JsonError&) {
         return false;
     }

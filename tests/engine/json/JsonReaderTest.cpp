@@ -42,11 +42,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Hostile{"DeepList", nested(100000),
                 "level.json: line 1, column 257: nested deeper than 256 levels"},
-        Hostile{"DeepObjects", std::string(1, '{') + [] {
-                    std::string text;
-                    for (int i = 0; i < 100000; ++i) text += "\"a\":{";
-                    return text;
-                }(),
+        Hostile{"DeepObjects",
+                std::string(1, '{') +
+                    [] {
+                        std::string text;
+                        for (int i = 0; i < 100000; ++i)
+                            text += "\"a\":{";
+                        return text;
+                    }(),
                 "level.json: line 1, column 1281: nested deeper than 256 levels"},
         Hostile{"OpenListsOnly", std::string(20 << 20, '['),
                 "level.json: the text is 20971520 bytes long, more than the limit of 8388608"},
@@ -73,8 +76,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(JsonReaderTest, BracketsInStringsAndCommentsDoNotCount) {
     std::string deepText = "\"" + std::string(1000, '[') + "\"";
-    std::string text = "// " + std::string(1000, '{') + "\n/* " + std::string(1000, '[') +
-                       " */ [" + deepText + ", \"\\\"[\", 1e308, 1e-999]";
+    std::string text = "// " + std::string(1000, '{') + "\n/* " + std::string(1000, '[') + " */ [" +
+                       deepText + ", \"\\\"[\", 1e308, 1e-999]";
     nlohmann::json json = JsonReader::parse(text, "level.json");
     ASSERT_EQ(json.size(), 4u);
     EXPECT_EQ(json[1], "\"[");
@@ -96,8 +99,8 @@ protected:
     void SetUp() override { std::filesystem::create_directories(folder_); }
     void TearDown() override { std::filesystem::remove_all(folder_); }
 
-    std::filesystem::path folder_ = std::filesystem::temp_directory_path() /
-                                    ("posegame-json-" + std::to_string(::getpid()));
+    std::filesystem::path folder_ =
+        std::filesystem::temp_directory_path() / ("posegame-json-" + std::to_string(::getpid()));
 };
 
 TEST_F(JsonReaderFileTest, FilesAreRefusedByNameBeforeTheyAreRead) {
