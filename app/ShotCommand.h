@@ -10,12 +10,16 @@
 namespace app {
 
 struct ShotOptions {
+    /// The level number as the player reaches it: past the end of the list in force it wraps
+    /// round as the game's own numbering does.
     int level = 1;
     int frames = 60;
     std::optional<std::filesystem::path> touchScript;
     std::filesystem::path out;
     /// "WxH" in pixels.
     std::string size = "1080x1920";
+    /// The folder holding scenes/, levels/ and the other templates.
+    std::filesystem::path contentRoot;
 };
 
 /// Returns the process exit code; every failure is logged with what was wrong.

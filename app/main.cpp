@@ -16,6 +16,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <filesystem>
 #include <iostream>
 #include <limits>
 #include <optional>
@@ -25,17 +26,35 @@ namespace {
 
 constexpr float kFrameSeconds = 1.0f / 60.0f;
 
-posegame::GameBoot::Options bootOptions(const std::string& dataDir) {
+posegame::GameBoot::Options bootOptions(const std::string& dataDir,
+                                        const std::filesystem::path& contentRoot) {
     posegame::GameBoot::Options options;
-    options.contentRoot = POSEGAME_CONTENT_DIR;
+    options.contentRoot = contentRoot;
     if (!dataDir.empty()) {
         options.dataFolder = dataDir;
     }
     return options;
 }
 
+/// True when `dataDir` is empty (the default folder) or is, or could be made, a folder;
+/// otherwise logs why not.
+bool usableDataDir(const std::string& dataDir) {
+    if (dataDir.empty()) {
+        return true;
+    }
+    std::error_code error;
+    std::filesystem::create_directories(dataDir, error);
+    if (!error && std::filesystem::is_directory(dataDir, error)) {
+        return true;
+    }
+    engine::Log::error("--data-dir '" + dataDir + "' cannot be a folder (" +
+                       (error ? error.message() : "it is a file") + ")");
+    return false;
+}
+
 struct PlayOptions {
     std::string dataDir;
+    std::filesystem::path contentRoot = POSEGAME_CONTENT_DIR;
     /// 0: until the autopilot has played its levels.
     int frames = 0;
     app::Autopilot::Options autopilot;
@@ -47,7 +66,7 @@ struct PlayOptions {
 /// when the content is bad or a level was not solved.
 int play(const PlayOptions& options) {
     engine::World world;
-    posegame::GameBoot boot(world, bootOptions(options.dataDir));
+    posegame::GameBoot boot(world, bootOptions(options.dataDir, options.contentRoot));
     try {
         boot.bootGame();
     } catch (const engine::ContentError& error) {
@@ -97,7 +116,7 @@ void printList(const engine::World& world, const char* label, posegame::LevelDef
 /// Loads the game scene without running a frame and prints the level lists it would use.
 int levels(const std::string& dataDir) {
     engine::World world;
-    posegame::GameBoot boot(world, bootOptions(dataDir));
+    posegame::GameBoot boot(world, bootOptions(dataDir, POSEGAME_CONTENT_DIR));
     engine::Log::setConsoleEnabled(false);
     try {
         boot.startGame();
@@ -135,6 +154,11 @@ int main(int argc, char** argv) {
     playCommand->add_option("--data-dir", playOptions.dataDir,
                             "Folder for preferences and analytics");
     playCommand
+        ->add_option("--content-root", playOptions.contentRoot,
+                     "Folder holding scenes/, levels/ and the other content")
+        ->check(CLI::ExistingDirectory)
+        ->capture_default_str();
+    playCommand
         ->add_option("--levels", playOptions.autopilot.levels,
                      "Levels to play (0: each level of the list in force once)")
         ->check(CLI::Range(0, 10000))
@@ -165,6 +189,12 @@ int main(int argc, char** argv) {
     shotCommand->add_option("--out", shot.out, "Picture file: .png, .jpg or .ppm")->required();
     shotCommand->add_option("--size", shot.size, "Picture size WIDTHxHEIGHT")
         ->capture_default_str();
+    shot.contentRoot = POSEGAME_CONTENT_DIR;
+    shotCommand
+        ->add_option("--content-root", shot.contentRoot,
+                     "Folder holding scenes/, levels/ and the other content")
+        ->check(CLI::ExistingDirectory)
+        ->capture_default_str();
 
     app::GenerateOptions generate;
     generate.contentRoot = POSEGAME_CONTENT_DIR;
@@ -193,10 +223,10 @@ int main(int argc, char** argv) {
         return app::runShot(shot);
     }
     if (*playCommand) {
-        return play(playOptions);
+        return usableDataDir(playOptions.dataDir) ? play(playOptions) : 2;
     }
     if (*levelsCommand) {
-        return levels(dataDir);
+        return usableDataDir(dataDir) ? levels(dataDir) : 2;
     }
     std::cout << "posegame " << POSEGAME_VERSION << "\n" << app.help();
     return 0;

@@ -1,5 +1,6 @@
 #include "publisher/zq/CoreManager.h"
 
+#include "engine/json/JsonReader.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -72,11 +73,13 @@ void read(const nlohmann::json& json, const char* key, T& out) {
 }
 
 std::optional<nlohmann::json> parseObject(std::string_view text) {
-    nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
-    if (json.is_discarded() || !json.is_object()) {
+    try {
+        nlohmann::json json =
+            engine::JsonReader::parse(text, "SDK answer", engine::JsonReader::kStrict);
+        return json.is_object() ? std::optional(std::move(json)) : std::nullopt;
+    } catch (const engine::JsonError&) {
         return std::nullopt;
     }
-    return json;
 }
 
 std::optional<UpdateInfo> parseUpdateInfo(std::string_view text) {

@@ -216,6 +216,24 @@ TEST_F(CoreManagerTest, RecordsFromJavaJson) {
     EXPECT_EQ(core.GetScreenSafeRect().right, 0);
 }
 
+TEST_F(CoreManagerTest, HostileAnswersAreIgnoredWithAnError) {
+    const std::pair<const char*, std::string> answers[] = {
+        {"deep", "{\"server\": " + std::string(100000, '[') + std::string(100000, ']') + "}"},
+        {"number out of range", R"({"server":"s1","flag":1e999})"},
+        {"too long", "{\"tips\": \"" + std::string(9 << 20, 'x') + "\"}"},
+        {"comment", R"({"server":"s1"} // note)"},
+        {"wrong kind", R"({"server":{"a":[1]}})"},
+        {"NUL", std::string("{\"server\":\"s\0\"}", 15)},
+    };
+    for (const auto& [name, text] : answers) {
+        SCOPED_TRACE(name);
+        java.setAnswer("getUpdateInfo", text);
+        LogCapture log;
+        EXPECT_EQ(core.GetUpdateInfo().server, "");
+        EXPECT_EQ(log.count(LogLevel::Error), 1);
+    }
+}
+
 TEST_F(CoreManagerTest, LaunchOptions) {
     using Options = std::map<std::string, std::string>;
     const std::pair<const char*, Options> cases[] = {
