@@ -4,8 +4,12 @@
 #include "publisher/AnalyticsHelper.h"
 #include "publisher/WesternPublisherTypes.h"
 #include "publisher/ZORAManager.h"
+#include "publisher/zq/ADManager.h"
 #include "publisher/zq/CoreManager.h"
+#include "publisher/zq/PayManager.h"
 #include "publisher/zq/ResponseDialog.h"
+#include "publisher/zq/SocialManager.h"
+#include "publisher/zq/TjManager.h"
 #include "publisher/zq/ToolManager.h"
 
 namespace posegame {
@@ -16,6 +20,10 @@ void registerPublisherTypes(engine::TypeRegistry& types) {
     registerWesternPublisherTypes(types);
     types.add<zq::ToolManager>("ToolManager");
     types.add<zq::CoreManager>("CoreManager");
+    types.add<zq::ADManager>("ADManager");
+    types.add<zq::TjManager>("TjManager");
+    types.add<zq::SocialManager>("SocialManager");
+    types.add<zq::PayManager>("PayManager");
     types.add<zq::ResponseDialog>("ResponseDialog");
 }
 
