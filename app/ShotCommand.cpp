@@ -1,5 +1,7 @@
 #include "app/ShotCommand.h"
 
+#include "app/PhoneStandIn.h"
+
 #include "app/PlayFlow.h"
 
 #include "engine/assets/ContentError.h"
@@ -96,6 +98,9 @@ int runShot(const ShotOptions& options) {
     bootOptions.contentRoot = POSEGAME_CONTENT_DIR;
     bootOptions.persistent = false;  // a picture never changes the player's progress
     posegame::GameBoot boot(world, bootOptions);
+    if (options.device) {
+        PhoneStandIn::install(world, *options.device);
+    }
     posegame::GamePreferences::of(world).setInt(posegame::GameManager::LEVEL_INDEX_KEY,
                                                 options.level);
     try {
