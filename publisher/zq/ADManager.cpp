@@ -284,8 +284,9 @@ void ADManager::VideoCallBack(std::string param) {
         result = ADResult::Failed;
     }
     Log::Debug(kTag, "ADManager ecpm = " + std::to_string(answer->ecpm));
+    std::string adName = answer->adName;
     std::string openType = answer->openType;
-    finishWait(answer->adName, result, std::move(*answer));
+    finishWait(adName, result, std::move(*answer));
     Log::Debug(kTag, "ADManager openType = " + openType);
 }
 
