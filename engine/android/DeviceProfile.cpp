@@ -185,7 +185,8 @@ void readWestern(const Reader& in, const Json& value, const std::string& place,
             profile.westernConfig[key] = v.get<std::string>();
         } else if (v.is_boolean()) {
             profile.westernConfig[key] = v.get<bool>();
-        } else if (v.is_number_integer() && !v.is_number_unsigned()) {
+        } else if (v.is_number_integer() &&
+                   (!v.is_number_unsigned() || v.get<uint64_t>() <= INT64_MAX)) {
             profile.westernConfig[key] = v.get<int64_t>();
         } else if (v.is_number()) {
             profile.westernConfig[key] = v.get<double>();
