@@ -209,7 +209,7 @@ DeviceProfile DeviceProfile::parse(std::string_view text, std::string_view sourc
     Json root;
     try {
         root = Json::parse(text, nullptr, true, true);
-    } catch (const Json::parse_error& error) {
+    } catch (const Json::exception& error) {  // a syntax error, or a number out of range
         in.fail("", "not valid JSON: " + parseErrorText(error.what()));
     }
     DeviceProfile profile;

@@ -52,6 +52,7 @@ TEST(DeviceProfileTest, AMalformedFileNamesTheFileAndThePlace) {
     const std::pair<const char*, const char*> cases[] = {
         {R"({"channel": "oppo",)", "'phone.json': not valid JSON: parse error at line 1"},
         {"[]", "'phone.json': expected an object"},
+        {R"({"internet": 1e999})", "'phone.json': not valid JSON: number overflow"},
         {R"({"chanel": "oppo"})", R"(at "chanel": unknown field)"},
         {R"({"channel": 3})", R"(at "channel": expected text)"},
         {R"({"ads": {"pass_mfzs": {"ends": "skipped"}}})",
