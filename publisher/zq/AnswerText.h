@@ -25,6 +25,18 @@ public:
     static void ignored(std::string_view tag, std::string_view answer, std::string_view why,
                         std::string_view text);
 
+    /// The callback in `slot`, which is cleared; an empty slot is logged as "<answer> ignored
+    /// (no request waits for it)" under `tag`.
+    template <class Callback>
+    static Callback take(Callback& slot, std::string_view tag, std::string_view answer) {
+        Callback taken = std::move(slot);
+        slot = nullptr;
+        if (!taken) {
+            ignored(tag, answer, "no request waits for it", "");
+        }
+        return taken;
+    }
+
     /// Sets `out` from `key` of `json` when it is there and not null; throws
     /// nlohmann::json::exception when the value has another type.
     template <class T>

@@ -29,12 +29,7 @@ void ignored(std::string_view answer, std::string_view why, std::string_view tex
 /// The callback in `slot`, which is cleared; an empty slot is logged under `answer`.
 template <class Callback>
 Callback take(Callback& slot, std::string_view answer) {
-    Callback taken = std::move(slot);
-    slot = nullptr;
-    if (!taken) {
-        ignored(answer, "no request waits for it", "");
-    }
-    return taken;
+    return AnswerText::take(slot, kTag, answer);
 }
 
 std::optional<UpdateInfo> parseUpdateInfo(std::string_view text) {

@@ -17,12 +17,7 @@ constexpr std::string_view kTag = "Social";
 
 template <class Callback>
 Callback take(Callback& slot, std::string_view answer) {
-    Callback taken = std::move(slot);
-    slot = nullptr;
-    if (!taken) {
-        AnswerText::ignored(kTag, answer, "no request waits for it", "");
-    }
-    return taken;
+    return AnswerText::take(slot, kTag, answer);
 }
 
 }  // namespace
