@@ -1,5 +1,7 @@
 #include "app/ShotCommand.h"
 
+#include "app/PhoneStandIn.h"
+
 #include "app/PlayFlow.h"
 
 #include "engine/assets/AssetLibrary.h"
@@ -112,6 +114,9 @@ int runShot(const ShotOptions& options) {
     bootOptions.contentRoot = options.contentRoot;
     bootOptions.persistent = false;  // a picture never changes the player's progress
     posegame::GameBoot boot(world, bootOptions);
+    if (options.device) {
+        PhoneStandIn::install(world, *options.device);
+    }
     // The throw-away store is that of a returning player on this level, so the first-launch
     // upgrade rule does not move a high level number elsewhere.
     engine::Preferences& prefs = posegame::GamePreferences::of(world);

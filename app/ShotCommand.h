@@ -3,6 +3,8 @@
 // would, then from the moment the level is being played runs some frames (optionally replaying
 // a touch script) and writes a picture of what the main camera and the screens show.
 
+#include "engine/android/DeviceProfile.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -20,6 +22,8 @@ struct ShotOptions {
     std::string size = "1080x1920";
     /// The folder holding scenes/, levels/ and the other templates.
     std::filesystem::path contentRoot;
+    /// The phone the SDK stand-ins answer as; the desktop defaults without.
+    std::optional<engine::DeviceProfile> device;
 };
 
 /// Returns the process exit code; every failure is logged with what was wrong.

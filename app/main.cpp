@@ -2,8 +2,11 @@
 
 #include "app/Autopilot.h"
 #include "app/GenerateCommand.h"
+#include "app/PhoneStandIn.h"
 #include "app/PlayFlow.h"
 #include "app/ShotCommand.h"
+#include "engine/android/DeviceProfile.h"
+#include "engine/android/DeviceProfileError.h"
 #include "engine/assets/AssetLibrary.h"
 #include "engine/assets/ContentError.h"
 #include "engine/core/World.h"
@@ -58,6 +61,8 @@ struct PlayOptions {
     /// 0: until the autopilot has played its levels.
     int frames = 0;
     app::Autopilot::Options autopilot;
+    /// The phone the SDK stand-ins answer as; the desktop defaults without.
+    std::optional<engine::DeviceProfile> device;
 };
 
 /// Boots the game as the phone does (the boot scene, then the game scene) and lets the
@@ -67,6 +72,9 @@ struct PlayOptions {
 int play(const PlayOptions& options) {
     engine::World world;
     posegame::GameBoot boot(world, bootOptions(options.dataDir, options.contentRoot));
+    if (options.device) {
+        app::PhoneStandIn::install(world, *options.device);
+    }
     try {
         boot.bootGame();
     } catch (const engine::ContentError& error) {
@@ -140,6 +148,21 @@ int levels(const std::string& dataDir) {
     return 0;
 }
 
+/// Reads the device file named by `path` (none when empty) into `device`; false, logged, when
+/// it cannot be used.
+bool loadDevice(const std::string& path, std::optional<engine::DeviceProfile>& device) {
+    if (path.empty()) {
+        return true;
+    }
+    try {
+        device = engine::DeviceProfile::loadFile(path);
+        return true;
+    } catch (const engine::DeviceProfileError& error) {
+        engine::Log::error(error.what());
+        return false;
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -172,6 +195,10 @@ int main(int argc, char** argv) {
     playCommand->add_option("--frames", playOptions.frames, "Stop after this many frames (0: none)")
         ->check(CLI::Range(0, std::numeric_limits<int>::max()))
         ->capture_default_str();
+    std::string playDevice;
+    playCommand->add_option(
+        "--device", playDevice,
+        "Device file (JSON): what the phone's SDK answers (docs/device-file.md)");
     CLI::App* levelsCommand = app.add_subcommand("levels", "List the level lists in force");
     levelsCommand->add_option("--data-dir", dataDir, "Folder for preferences and analytics");
 
@@ -195,6 +222,10 @@ int main(int argc, char** argv) {
                      "Folder holding scenes/, levels/ and the other content")
         ->check(CLI::ExistingDirectory)
         ->capture_default_str();
+    std::string shotDevice;
+    shotCommand->add_option(
+        "--device", shotDevice,
+        "Device file (JSON): what the phone's SDK answers (docs/device-file.md)");
 
     app::GenerateOptions generate;
     generate.contentRoot = POSEGAME_CONTENT_DIR;
@@ -220,10 +251,16 @@ int main(int argc, char** argv) {
         if (!touchScript.empty()) {
             shot.touchScript = touchScript;
         }
+        if (!loadDevice(shotDevice, shot.device)) {
+            return 2;
+        }
         return app::runShot(shot);
     }
     if (*playCommand) {
-        return usableDataDir(playOptions.dataDir) ? play(playOptions) : 2;
+        if (!usableDataDir(playOptions.dataDir) || !loadDevice(playDevice, playOptions.device)) {
+            return 2;
+        }
+        return play(playOptions);
     }
     if (*levelsCommand) {
         return usableDataDir(dataDir) ? levels(dataDir) : 2;

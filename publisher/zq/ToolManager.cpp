@@ -102,6 +102,14 @@ std::string ToolManager::DictionaryToJson(const TextDictionary& dict) {
     return json + '}';
 }
 
+engine::JavaMap ToolManager::DictionaryToJavaMap(const TextDictionary& dict) {
+    engine::JavaMap map;
+    for (const auto& [key, value] : dict) {
+        map[key] = value;
+    }
+    return map;
+}
+
 std::string ToolManager::DicToString(const TextDictionary& dic) {
     std::string text;
     for (const auto& [key, value] : dic) {

@@ -30,7 +30,8 @@ TEST_F(GameManagerTest, FreshInstallStartsAtLevelOneWithTheConfiguredLists) {
     EXPECT_EQ(FeatureFlags::Instance->compatibilityVersion, 2);
     EXPECT_THAT(
         log.texts(LogLevel::Info),
-        ElementsAre("Initializing feature flags...", "Starting GameManager. Logging enabled: True",
+        ElementsAre("Instance Name: CoreManager",  // the adapter asks it for the configuration
+                    "Initializing feature flags...", "Starting GameManager. Logging enabled: True",
                     "Found analytics helpers: 0",
                     "GameManager.Start() level index: 1 load level on start:  True",
                     "Loading level 1",
