@@ -80,6 +80,30 @@ void FrameBuffer::blendRect(Vec2 min, Vec2 max, uint32_t color) {
     }
 }
 
+void FrameBuffer::blendMask(int left, int top, int width, int height, const uint8_t* coverage,
+                            uint32_t color) {
+    uint32_t alpha = color >> 24;
+    int x0 = std::max(left, 0), x1 = std::min(left + width, width_);
+    int firstRow = std::max(0, top - (height_ - 1));  // rows above the picture are left out
+    int lastRow = std::min(height, top + 1);          // and those below it
+    if (alpha == 0 || x0 >= x1) {
+        return;
+    }
+    for (int maskRow = firstRow; maskRow < lastRow; ++maskRow) {
+        const uint8_t* cover = coverage + static_cast<size_t>(maskRow) * width + (x0 - left);
+        uint32_t* row = colorRow(top - maskRow);
+        for (int x = x0; x < x1; ++x, ++cover) {
+            if (*cover == 0) {
+                continue;
+            }
+            uint32_t shown = alpha == 255 ? *cover : (*cover * alpha + 127) / 255;
+            row[x] = shown == 255
+                         ? color
+                         : detail::Premultiplied((color & 0x00FFFFFFu) | shown << 24).over(row[x]);
+        }
+    }
+}
+
 int FrameBuffer::firstPixelFrom(float edge, int limit) {
     // Pixel i's centre is at i + 0.5; NaN edges give 0.
     float index = std::ceil(edge - 0.5f);

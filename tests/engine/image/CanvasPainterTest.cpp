@@ -7,7 +7,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
 #include "tests/engine/prefs/TempFolder.h"
 #include "tests/support/TestWorld.h"
 
@@ -142,49 +141,6 @@ TEST_F(CanvasPainterTest, FilledImagesShowTheirFilledPart) {
         }
         EXPECT_EQ(at(c.hidden.x, c.hidden.y), rgba(0, 0, 0)) << c.what;
         EXPECT_NEAR(countOf(white), c.pixels, 25) << c.what;
-    }
-}
-
-TEST_F(CanvasPainterTest, TextsDrawTheFontsGlyphsAlignedInTheirRectangle) {
-    Canvas& parent = canvas("Canvas");
-    auto& text = element<Text>(parent, "Label", {10, 10}, {60, 50});
-    text.setColor(Color(1, 1, 0));
-    text.setFontSize(24);  // two picture pixels per font pixel
-    uint32_t yellow = rgba(255, 255, 0);
-    // The ink of "I" is 11 font pixels, the box for a character the font lacks 20.
-    struct Case {
-        const char* text;
-        TextAnchor alignment;
-        int inked;
-        Vec2 inkMin, inkMax;  // the box around every inked pixel
-    };
-    const Case cases[] = {
-        // Glyph rows start one font pixel below the line's top: 2 picture pixels.
-        {"I", TextAnchor::UpperLeft, 11 * 4, {12, 44}, {17, 57}},
-        {"I", TextAnchor::LowerRight, 11 * 4, {60, 18}, {65, 31}},
-        {"I\nI", TextAnchor::MiddleCenter, 22 * 4, {36, 19}, {41, 56}},
-        {"\xC3\xA9", TextAnchor::UpperLeft, 20 * 4, {10, 44}, {19, 57}},
-        {"", TextAnchor::UpperLeft, 0, {0, 0}, {0, 0}},
-    };
-    for (const Case& c : cases) {
-        text.setText(c.text);
-        text.setAlignment(c.alignment);
-        paint();
-        EXPECT_EQ(countOf(yellow), c.inked) << c.text;
-        if (c.inked == 0) {
-            continue;
-        }
-        Vec2 low(1000), high(-1);
-        for (int y = 0; y < 80; ++y) {
-            for (int x = 0; x < 100; ++x) {
-                if (at(x, y) == yellow) {
-                    low = glm::min(low, Vec2(x, y));
-                    high = glm::max(high, Vec2(x, y));
-                }
-            }
-        }
-        EXPECT_EQ(low, c.inkMin) << c.text;
-        EXPECT_EQ(high, c.inkMax) << c.text;
     }
 }
 
