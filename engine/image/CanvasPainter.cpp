@@ -403,19 +403,8 @@ void CanvasPainter::paintText(const Text& text, const Rect& box, float pixelsPer
         return;
     }
     TextLayout layout(text.world().service<FontLibrary>().font(text.font()), text.text());
-    auto em = static_cast<float>(pixelSize);
-    float lineHeight = layout.font().lineHeight() * em;
-    float blockHeight = static_cast<float>(layout.lines().size()) * lineHeight;
-    Vec2 anchor = anchorFraction(text.alignment());
-    float top = box.y() + anchor.y * (box.height() - blockHeight) + blockHeight;
-    float baseline = top - layout.font().ascender() * em;
-    for (const TextLayout::Line& line : layout.lines()) {
-        float width = line.width * em;
-        // Whole-pixel origins keep the glyphs' edges where the rasteriser put them.
-        Vec2 origin(std::round(box.x() + anchor.x * (box.width() - width)), std::round(baseline));
-        TextPainter::drawLine(target, layout, line, origin, pixelSize, FrameBuffer::pack(tint));
-        baseline -= lineHeight;
-    }
+    TextPainter::draw(target, layout, box.min(), box.size, anchorFraction(text.alignment()),
+                      pixelSize, FrameBuffer::pack(tint));
 }
 
 }  // namespace engine
