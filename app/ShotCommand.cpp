@@ -12,12 +12,12 @@
 #include "engine/log/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Texture2D.h"
-#include "shell/GameBoot.h"
-#include "shell/GameManager.h"
-#include "shell/GamePreferences.h"
-#include "shell/UIGameplay.h"
-#include "shell/UIStart.h"
-#include "shell/UITransition.h"
+#include "game/GameBoot.h"
+#include "game/GameManager.h"
+#include "shell/flags/GamePreferences.h"
+#include "shell/screens/UIGameplay.h"
+#include "shell/screens/UIStart.h"
+#include "shell/screens/UITransition.h"
 
 #include <fmt/format.h>
 

@@ -9,10 +9,10 @@
 #include "engine/core/World.h"
 #include "engine/device/Device.h"
 #include "engine/log/Log.h"
-#include "shell/GameBoot.h"
-#include "shell/GameManager.h"
-#include "shell/Level.h"
-#include "shell/LevelDefinitionList.h"
+#include "game/GameBoot.h"
+#include "game/GameManager.h"
+#include "shell/level/Level.h"
+#include "shell/level/LevelDefinitionList.h"
 
 #include <CLI/CLI.hpp>
 

@@ -1,8 +1,8 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/tween/Ease.h"
+#include "game/GameBoot.h"
 #include "gameplay/GameplayTypes.h"
-#include "shell/GameBoot.h"
-#include "shell/Generator.h"
+#include "shell/generators/Generator.h"
 #include "tests/gameplay/CameraFixture.h"
 
 #include <limits>

@@ -8,12 +8,12 @@
 #include "engine/ik/HumanoidSkeleton.h"
 #include "engine/ik/IkBody.h"
 #include "engine/log/Log.h"
-#include "gameplay/IKBoneOrientationCache.h"
-#include "gameplay/IKCutScene.h"
-#include "gameplay/IKProgressProvider.h"
-#include "shell/InputManager.h"
-#include "shell/Level.h"
-#include "shell/TouchPlane.h"
+#include "gameplay/cutscenes/IKCutScene.h"
+#include "gameplay/guidepoints/IKBoneOrientationCache.h"
+#include "gameplay/guidepoints/TouchPlane.h"
+#include "gameplay/progress/IKProgressProvider.h"
+#include "shell/input/InputManager.h"
+#include "shell/level/Level.h"
 #include "tests/support/TestWorld.h"
 
 #include <gtest/gtest.h>

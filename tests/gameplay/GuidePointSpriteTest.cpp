@@ -1,8 +1,8 @@
-#include "gameplay/GuidePointSprite.h"
+#include "gameplay/hints/GuidePointSprite.h"
 
 #include "engine/haptics/Haptics.h"
-#include "gameplay/BlendShapeGuidePoint.h"
-#include "gameplay/IKGuidePoint.h"
+#include "gameplay/guidepoints/BlendShapeGuidePoint.h"
+#include "gameplay/guidepoints/IKGuidePoint.h"
 #include "tests/gameplay/HintFixture.h"
 
 namespace posegame::testing {

@@ -1,4 +1,4 @@
-#include "gameplay/GuidePoint.h"
+#include "gameplay/guidepoints/GuidePoint.h"
 
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"

@@ -1,7 +1,7 @@
-#include "gameplay/IKBoneOrientationCache.h"
+#include "gameplay/guidepoints/IKBoneOrientationCache.h"
 
 #include "engine/ik/IkBody.h"
-#include "gameplay/IKRestrictBoneMovement.h"
+#include "gameplay/guidepoints/IKRestrictBoneMovement.h"
 #include "tests/gameplay/GuidePointFixture.h"
 
 #include <string>

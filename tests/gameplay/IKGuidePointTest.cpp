@@ -1,11 +1,11 @@
-#include "gameplay/IKGuidePoint.h"
+#include "gameplay/guidepoints/IKGuidePoint.h"
 
 #include "engine/haptics/Haptics.h"
 #include "engine/ik/IkBody.h"
 #include "engine/tween/Ease.h"
-#include "gameplay/AccumulatedMovementProgressProvider.h"
-#include "shell/FeatureFlags.h"
-#include "shell/PlayerSkillTracker.h"
+#include "gameplay/progress/AccumulatedMovementProgressProvider.h"
+#include "shell/flags/FeatureFlags.h"
+#include "shell/level/PlayerSkillTracker.h"
 #include "tests/gameplay/GuidePointFixture.h"
 
 #include <cmath>

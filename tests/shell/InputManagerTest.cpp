@@ -1,7 +1,9 @@
 #include "engine/input/Input.h"
 #include "engine/reflect/TypeRegistry.h"
-#include "shell/GameManager.h"
-#include "shell/ShellInputTypes.h"
+#include "game/GameManager.h"
+#include "shell/input/InputManager.h"
+#include "shell/input/InputTypes.h"
+#include "shell/level/Level.h"
 #include "tests/shell/TouchFixture.h"
 
 namespace posegame::testing {
@@ -108,15 +110,16 @@ TEST_F(InputManagerTest, WithMultiTouchEachTouchIsHandledOnceInListOrder) {
     EXPECT_EQ(screenMoves[1], Vec2(190, 220));
 }
 
-TEST_F(InputManagerTest, SupportMultiTouchIsTakenFromTheGameControllerOnTheFirstFrame) {
+TEST_F(InputManagerTest, SupportMultiTouchIsHandedOverByTheControllerThatAdoptsTheLevel) {
+    engine::SceneObject& levelObject = world.createObject("Level");
+    world.createObject("Input", &levelObject.transform()).addComponent<InputManager>();
+    Level& level = levelObject.addComponent<Level>();
     auto controllerObject = engine::SceneObject::create("GameManager");
     auto& controller = controllerObject->addComponent<GameManager>();
     controller.supportMultiTouch = true;
-    GameManager::Instance = &controller;
-    world.frame();
-    GameManager::Instance = nullptr;
+    controller.adoptLevel(level);
 
-    EXPECT_TRUE(input->supportMultiTouch);
+    EXPECT_TRUE(level.inputManager->supportMultiTouch);
 }
 
 TEST_F(InputManagerTest, ListenerRemovedDuringACallIsNotCalled) {
@@ -137,14 +140,13 @@ TEST_F(InputManagerTest, ListenerRemovedDuringACallIsNotCalled) {
 
 TEST(ShellInputTypesTest, RegistersTheInputComponents) {
     engine::TypeRegistry types;
-    registerShellInputTypes(types);
+    registerInputTypes(types);
 
-    for (const char* name : {"InputManager", "TouchPlane", "PointerListener"}) {
+    for (const char* name : {"InputManager", "PointerListener"}) {
         const engine::TypeInfo* info = types.find(name);
         ASSERT_NE(info, nullptr) << name;
         EXPECT_TRUE(info->canCreate()) << name;
     }
-    EXPECT_NE(types.find("TouchPlane")->findField("maxMovementDistancePerFrame"), nullptr);
 }
 
 }  // namespace

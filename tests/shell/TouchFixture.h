@@ -6,9 +6,9 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/log/Log.h"
 #include "engine/render/Camera.h"
-#include "shell/InputManager.h"
-#include "shell/Level.h"
-#include "shell/TouchPlane.h"
+#include "gameplay/guidepoints/TouchPlane.h"
+#include "shell/input/InputManager.h"
+#include "shell/level/Level.h"
 #include "tests/shell/VectorNear.h"
 #include "tests/support/TestWorld.h"
 

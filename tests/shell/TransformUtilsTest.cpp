@@ -1,10 +1,10 @@
 #include "engine/anim/AnimationLoader.h"
 #include "engine/anim/Animator.h"
-#include "shell/AnimationUtils.h"
-#include "shell/ColorUtils.h"
-#include "shell/IntVec2.h"
-#include "shell/TransformExtensions.h"
-#include "shell/TransformUtils.h"
+#include "shell/utils/AnimationUtils.h"
+#include "shell/utils/ColorUtils.h"
+#include "shell/utils/IntVec2.h"
+#include "shell/utils/TransformExtensions.h"
+#include "shell/utils/TransformUtils.h"
 #include "tests/shell/ShellFixture.h"
 
 #include <gmock/gmock.h>
@@ -79,7 +79,7 @@ TEST_F(TransformUtilsTest, ParentsAndTheLevelAndControllerHelpers) {
     EXPECT_EQ(TransformExtensions::findLevelParent(prop.transform()), &level);
     EXPECT_EQ(TransformExtensions::findLevelParent(levelRoot.transform()), nullptr);
     EXPECT_EQ(TransformUtils::findParent<Level>(&levelRoot.transform(), true), &level);
-    EXPECT_EQ(TransformExtensions::getGameManager(world), &game);
+    EXPECT_EQ(TransformExtensions::getGameManager<GameManager>(world), &game);
 }
 
 TEST_F(TransformUtilsTest, TransformConveniencesChain) {

@@ -1,0 +1,16 @@
+#include "publisher/zq/ZqTypes.h"
+
+#include "engine/reflect/TypeRegistry.h"
+#include "publisher/zq/CoreManager.h"
+#include "publisher/zq/ResponseDialog.h"
+#include "publisher/zq/ToolManager.h"
+
+namespace posegame {
+
+void registerZqTypes(engine::TypeRegistry& types) {
+    types.add<zq::ToolManager>("ToolManager");
+    types.add<zq::CoreManager>("CoreManager");
+    types.add<zq::ResponseDialog>("ResponseDialog");
+}
+
+}  // namespace posegame

@@ -1,0 +1,75 @@
+#include "shell/feedback/HapticBasedOnMovementVelocity.h"
+
+#include "shell/feedback/VibrationManager.h"
+#include "shell/input/InputManager.h"
+#include "shell/level/Level.h"
+#include "shell/utils/TransformExtensions.h"
+#include "shell/utils/TransformUtils.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace posegame {
+
+namespace {
+
+constexpr int kInputSearchDepth = 3;
+
+}  // namespace
+
+void HapticBasedOnMovementVelocity::awake() {
+    if (Level* level = TransformExtensions::findLevelParent(transform())) {
+        inputManager =
+            TransformUtils::find<InputManager>(&level->transform(), kInputSearchDepth, false);
+    }
+}
+
+void HapticBasedOnMovementVelocity::onEnable() {
+    InputManager* input = inputManager.get();
+    if (!input || listener_ != 0) {
+        return;
+    }
+    engine::Ref<HapticBasedOnMovementVelocity> self(this);
+    listener_ = input->touchMovementListeners.add([self](engine::Vec2 delta) {
+        if (HapticBasedOnMovementVelocity* haptic = self.get()) {
+            haptic->handleTouchMoved(delta);
+        }
+    });
+}
+
+void HapticBasedOnMovementVelocity::onDisable() {
+    if (InputManager* input = inputManager.get(); input && listener_ != 0) {
+        input->touchMovementListeners.remove(listener_);
+    }
+    listener_ = 0;
+}
+
+void HapticBasedOnMovementVelocity::handleTouchMoved(engine::Vec2 delta) {
+    accumulatedDistanceSinceLastHapticHit += std::abs(delta.y) * kDistancePerPixel;
+    auto now = static_cast<float>(time().time());
+    if (now - lastHapticHitTimestamp <= hapticHitPeriod) {
+        return;
+    }
+    lastHapticHitTimestamp += hapticHitPeriod;
+    if (accumulatedDistanceSinceLastHapticHit > minDistance && maxDistance > minDistance) {
+        float distance = std::min(accumulatedDistanceSinceLastHapticHit, maxDistance);
+        float f = (distance - minDistance) / (maxDistance - minDistance);
+        VibrationManager::vibrateTransient(hapticIntensity + f * hapticLinearIntensityRange,
+                                           hapticSharpness + f * hapticLinearSharpnessRange);
+    }
+    accumulatedDistanceSinceLastHapticHit = 0;
+}
+
+void HapticBasedOnMovementVelocity::describe(
+    engine::TypeBuilder<HapticBasedOnMovementVelocity>& type) {
+    using H = HapticBasedOnMovementVelocity;
+    type.field("hapticHitPeriod", &H::hapticHitPeriod)
+        .field("hapticIntensity", &H::hapticIntensity)
+        .field("hapticSharpness", &H::hapticSharpness)
+        .field("hapticLinearIntensityRange", &H::hapticLinearIntensityRange)
+        .field("hapticLinearSharpnessRange", &H::hapticLinearSharpnessRange)
+        .field("minDistance", &H::minDistance)
+        .field("maxDistance", &H::maxDistance);
+}
+
+}  // namespace posegame
