@@ -23,7 +23,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "shell/GameBoot.h"
+#include "game/GameBoot.h"
 
 #include <benchmark/benchmark.h>
 #include <ft2build.h>
