@@ -82,7 +82,7 @@ TEST_F(GameManagerTest, AStoredLevelIndexBelowOneStartsAtLevelOne) {
         prefs().setInt("LevelIndex", stored);
         auto& game = world.createObject("GameManager").addComponent<GameManager>();
         EXPECT_EQ(game.levelIndex, 1) << stored;
-        EXPECT_TRUE(log.mentions("Stored level index " + std::to_string(stored)));
+        EXPECT_TRUE(log.mentions("the stored level index " + std::to_string(stored)));
     }
 }
 
