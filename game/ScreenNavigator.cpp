@@ -93,10 +93,12 @@ UIModalTextDialog* ScreenNavigator::showModal(const std::string& title, const st
 
 UIModalTextDialog* ScreenNavigator::findActiveModal() const {
     for (const auto& root : game_.world().roots()) {
-        UIModalTextDialog* dialog =
-            TransformUtils::find<UIModalTextDialog>(&root->transform(), 1, false);
-        if (dialog) {
-            return dialog;
+        std::vector<UIModalTextDialog*> dialogs;
+        TransformUtils::findAll<UIModalTextDialog>(&root->transform(), dialogs, 1, false);
+        for (UIModalTextDialog* dialog : dialogs) {
+            if (!dialog->isHiding()) {
+                return dialog;
+            }
         }
     }
     return nullptr;

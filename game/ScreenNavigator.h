@@ -68,8 +68,8 @@ public:
     /// Hides the modal dialog and shows a new one with the message; not the current screen.
     UIModalTextDialog* showModal(const std::string& title, const std::string& message,
                                  bool success);
-    /// Hides the first active modal dialog among the roots and their children; with `id`,
-    /// only when its modalId is `id`.
+    /// Hides the first modal dialog among the roots and their children that is not fading
+    /// out already; with `id`, only when its modalId is `id`.
     void hideModal();
     void hideModal(const std::string& id);
     /// Opens the developer console when its template is set; it does not become current.
