@@ -5,6 +5,7 @@
 #include "engine/log/Log.h"
 #include "engine/routine/Waits.h"
 #include "engine/tween/TweenManager.h"
+#include "game/BoolText.h"
 #include "game/LevelAnalytics.h"
 #include "game/LevelLoader.h"
 #include "game/LevelProgress.h"
@@ -24,6 +25,7 @@
 #include "shell/screens/UITransition.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace posegame {
 
@@ -32,10 +34,6 @@ using engine::Log;
 namespace {
 
 constexpr int kTargetFrameRate = 60;
-
-const char* boolText(bool value) {
-    return value ? "True" : "False";
-}
 
 }  // namespace
 

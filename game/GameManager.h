@@ -194,7 +194,8 @@ public:
     /// Replaces any modal dialog by a new one with the message; not the current screen.
     UIModalTextDialog* showModalTextDialogUi(const std::string& title, const std::string& message,
                                              bool success);
-    /// Hides the first active modal dialog among the scene roots and their children.
+    /// Hides the first active modal dialog among the scene roots and their children that is
+    /// not fading out already.
     void hideModal();
     /// The same, only when that dialog's modalId is `id`.
     void hideModalById(const std::string& id);
@@ -224,6 +225,7 @@ public:
 private:
     void switchLogging();
 
+    // The controller's parts, each working on the fields above; created with the controller.
     std::unique_ptr<LevelProgress> progress_;
     std::unique_ptr<LevelAnalytics> analytics_;
     std::unique_ptr<ScreenNavigator> screens_;

@@ -1,6 +1,7 @@
 #include "game/LevelAnalytics.h"
 
 #include "engine/log/Log.h"
+#include "game/BoolText.h"
 #include "game/GameManager.h"
 #include "publisher/analytics/AnalyticsHelper.h"
 #include "shell/level/Level.h"
@@ -14,10 +15,6 @@ using engine::Log;
 namespace {
 
 constexpr int kExcessiveFailuresInARow = 2;
-
-const char* boolText(bool value) {
-    return value ? "True" : "False";
-}
 
 }  // namespace
 

@@ -59,7 +59,7 @@ public:
     /// without a transition template it starts on the controller.
     void transition(engine::Routine routine);
     void transition(engine::Routine routine, engine::Color color);
-    /// The game's opening: a transition that starts at gameOpenTransitionColor.
+    /// The game's opening: a transition that starts fully in gameOpenTransitionColor.
     void openingTransition(engine::Routine routine);
 
     /// The network-required screen standing in the scene (depth 3), else a new one; it does
