@@ -1,0 +1,91 @@
+#pragma once
+// The level-screen tests' fixture: a started game (recording publisher adapter) with the coin
+// balance, the sounds the screens play, and the shipped complete and game-over templates.
+
+#include "engine/assets/AssetLibrary.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/ui/Text.h"
+#include "meta/screens/BlendShapeCompleteUI.h"
+#include "meta/screens/BlendShapeGameOverUI.h"
+#include "shell/coins/CurrencyManager.h"
+#include "shell/feedback/AudioManager.h"
+#include "shell/feedback/SoundModel.h"
+#include "tests/shell/ScreenFixture.h"
+
+#include <string>
+#include <vector>
+
+namespace posegame::testing {
+
+class LevelScreenFixture : public ScreenFixture {
+protected:
+    /// The game at level `index` (the preference), its level loaded and in play.
+    GameManager& startAt(int index, int levelCount = 3) {
+        prefs().setInt("LevelIndex", index);
+        prefs().setInt("prAppFirstLaunch", 0);
+        coins = &world.createObject("CurrencyManager").addComponent<CurrencyManager>();
+        makeAudio({"SuddenReward", "applyingMore", "Fail", "ChestUnlock"});
+        GameManager& game = startGame(levelCount);
+        auto& library = world.service<engine::AssetLibrary>();
+        game.gameCompleteUiPrefab =
+            library.loadTemplate("ui/complete").getComponent<BlendShapeCompleteUI>();
+        game.gameOverUiPrefab =
+            library.loadTemplate("ui/game-over").getComponent<BlendShapeGameOverUI>();
+        sink = &game.sceneObject().addComponent<RecordingSink>();
+        return game;
+    }
+
+    /// Wins the loaded level and gives the complete screen, started.
+    BlendShapeCompleteUI& win(GameManager& game) {
+        game.handleLevelComplete();
+        world.frame();
+        auto* screen = dynamic_cast<BlendShapeCompleteUI*>(game.getUi());
+        if (!screen) {
+            throw std::logic_error("no complete screen");
+        }
+        return *screen;
+    }
+
+    std::vector<std::string> playedSounds() {
+        std::vector<std::string> names;
+        for (const engine::AudioPlay& play : world.service<engine::AudioSystem>().plays()) {
+            names.push_back(play.clipName);
+        }
+        return names;
+    }
+    /// Objects named `name` in the scene, not being destroyed.
+    int countNamed(const std::string& name) const {
+        int count = 0;
+        for (const auto& root : world.roots()) {
+            count += countBelow(*root, name);
+        }
+        return count;
+    }
+    static bool shown(const engine::Component* component) {
+        return component && component->sceneObject().activeSelf();
+    }
+
+    CurrencyManager* coins = nullptr;
+    RecordingSink* sink = nullptr;
+
+private:
+    static int countBelow(const engine::SceneObject& node, const std::string& name) {
+        int count = node.name() == name && !node.isPendingDestroy();
+        for (const auto& child : node.children()) {
+            count += countBelow(*child, name);
+        }
+        return count;
+    }
+    void makeAudio(const std::vector<std::string>& names) {
+        engine::SceneObject& object = world.createObject("AudioManager");
+        auto& audio = object.addComponent<AudioManager>();
+        for (const std::string& name : names) {
+            auto& sound = world.createObject(name, &object.transform()).addComponent<SoundModel>();
+            sound.soundName = name;
+            sound.clip = name;
+            audio.sounds.emplace_back(&sound);
+        }
+    }
+};
+
+}  // namespace posegame::testing
