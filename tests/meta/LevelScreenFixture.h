@@ -25,13 +25,17 @@ protected:
         prefs().setInt("prAppFirstLaunch", 0);
         coins = &world.createObject("CurrencyManager").addComponent<CurrencyManager>();
         makeAudio({"SuddenReward", "applyingMore", "Fail", "ChestUnlock"});
-        GameManager& game = startGame(levelCount);
+        GameManager& game = makeGame(levelCount);
+        world.destroyImmediate(ZORAManager::instance->sceneObject());
+        publisher = &world.createObject("ZORAManager").addComponent<RecordingZORAManager>();
+        publisher->mggq_V = 1;
         auto& library = world.service<engine::AssetLibrary>();
         game.gameCompleteUiPrefab =
             library.loadTemplate("ui/complete").getComponent<BlendShapeCompleteUI>();
         game.gameOverUiPrefab =
             library.loadTemplate("ui/game-over").getComponent<BlendShapeGameOverUI>();
         sink = &game.sceneObject().addComponent<RecordingSink>();
+        world.frames(70);  // the opening transition is gone, the level in play
         return game;
     }
 
