@@ -34,6 +34,10 @@ void CrateFootKGuidePoint::update() {
 
 engine::Routine CrateFootKGuidePoint::followAtEndOfFrame() {
     co_await engine::endOfFrame();
+    // Until the point is initialised its handle is not on the bone yet.
+    if (!initialized) {
+        co_return;
+    }
     engine::Transform* limb = bone();
     const engine::Transform* handle = controlPoint.get();
     if (limb && handle) {

@@ -3,8 +3,9 @@
 // layer but "Character" and "InvisibleToCharacter"), at most half the remaining height per
 // frame, and the first landing after each of its own releases is reported to the crate it
 // lands on. Set `allowSnapControlPointBackToBoneOnTouchUp` off in its template so that the
-// handle stays where it is dropped. Lives in level templates; the sinking runs at the end of
-// each frame, after the IK solve. Main thread.
+// handle stays where it is dropped. Lives in level templates; once initialised, the bone
+// follows the handle and the sinking runs at the end of each frame, after the IK solve.
+// Main thread.
 
 #include "engine/routine/Routine.h"
 #include "gameplay/guidepoints/IKGuidePoint.h"
