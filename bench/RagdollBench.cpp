@@ -16,6 +16,7 @@
 #include "gameplay/guidepoints/RagdollGuidePoint.h"
 
 #include "bench/BenchTiming.h"
+#include "bench/BulletWorld.h"
 
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
@@ -28,16 +29,12 @@ namespace {
 
 using engine::Vec3;
 
-constexpr float kStep = 0.02f;
+constexpr float kStep = bench::BulletWorld::kStep;
 /// Frames before the measurement: past the limb snap, the arm settled.
 constexpr int kWarmUpFrames = 60;
 /// The hand goes round a circle of this radius (metres) once in kTurnFrames frames.
 constexpr float kCircleRadius = 0.1f;
 constexpr int kTurnFrames = 120;
-constexpr float kFriction = 0.6f;
-constexpr float kSleepThreshold = 0.1f;
-const float kAngularDamping = 1 - std::pow(1 - 4.0f * kStep, 1 / kStep);
-const float kLinearDamping = 1 - std::pow(1 - 1.0f * kStep, 1 / kStep);
 
 btVector3 bt(Vec3 v) {
     return {v.x, v.y, v.z};
@@ -81,11 +78,7 @@ struct LevelScene {
 };
 
 struct BulletScene {
-    explicit BulletScene(LevelScene& level)
-        : dispatcher(&configuration),
-          dynamics(&dispatcher, &broadphase, &solver, &configuration),
-          centre(level.centre) {
-        dynamics.setGravity(btVector3(0, -9.81f, 0));
+    explicit BulletScene(LevelScene& level) : centre(level.centre) {
         for (engine::BoxCollider* box :
              level.level->getComponentsInChildren<engine::BoxCollider>()) {
             addStaticBox(*box);
@@ -99,8 +92,8 @@ struct BulletScene {
             *upperArm.sceneObject().getComponent<engine::ConfigurableJoint>();
         btRigidBody& upper = addLimb(upperArm);
         btRigidBody& lower = addLimb(forearm);
-        handleShape = std::make_unique<btEmptyShape>();
-        handle = &addBody(*handleShape, 0, btTransform(btQuaternion::getIdentity(), bt(centre)));
+        handle =
+            &bullet.addBody(handleShape, 0, btTransform(btQuaternion::getIdentity(), bt(centre)));
         handle->setCollisionFlags(handle->getCollisionFlags() |
                                   btCollisionObject::CF_KINEMATIC_OBJECT);
         handle->setActivationState(DISABLE_DEACTIVATION);
@@ -111,31 +104,16 @@ struct BulletScene {
     void addStaticBox(engine::BoxCollider& box) {
         Vec3 half = box.size() * box.transform().lossyScale() * 0.5f;
         shapes.push_back(std::make_unique<btBoxShape>(bt(half)));
-        addBody(*shapes.back(), 0,
-                btTransform(btQuaternion::getIdentity(), bt(box.transform().position())));
+        bullet.addBody(*shapes.back(), 0,
+                       btTransform(btQuaternion::getIdentity(), bt(box.transform().position())));
     }
     btRigidBody& addLimb(engine::Rigidbody& limb) {
         auto& capsule = *limb.sceneObject().getComponent<engine::CapsuleCollider>();
         shapes.push_back(std::make_unique<btCapsuleShape>(capsule.radius(),
                                                           capsule.height() - 2 * capsule.radius()));
-        return addBody(*shapes.back(), limb.mass(),
-                       btTransform(btQuaternion::getIdentity(), bt(limb.position())));
-    }
-    btRigidBody& addBody(btCollisionShape& shape, float mass, const btTransform& pose) {
-        btVector3 inertia(0, 0, 0);
-        if (mass > 0) {
-            shape.calculateLocalInertia(mass, inertia);
-        }
-        btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, &shape, inertia);
-        info.m_startWorldTransform = pose;
-        info.m_friction = kFriction;
-        info.m_linearSleepingThreshold = kSleepThreshold;
-        info.m_angularSleepingThreshold = kSleepThreshold;
-        info.m_angularDamping = kAngularDamping;
-        info.m_linearDamping = kLinearDamping;
-        bodies.push_back(std::make_unique<btRigidBody>(info));
-        dynamics.addRigidBody(bodies.back().get());
-        return *bodies.back();
+        return bullet.addBody(*shapes.back(), limb.mass(),
+                              btTransform(btQuaternion::getIdentity(), bt(limb.position())),
+                              limb.angularDrag(), limb.drag());
     }
     /// A joint at `joint`'s world anchor, its frame's X along the screen normal; `hinge` turns
     /// about that axis within `degrees` (low above high: free), else all angles are free.
@@ -143,41 +121,26 @@ struct BulletScene {
               std::pair<float, float> degrees, bool hinge) {
         Vec3 pivot = joint.transform().position() + joint.anchor();
         btTransform frame(btQuaternion(btVector3(0, 1, 0), -SIMD_HALF_PI), bt(pivot));
-        auto constraint = std::make_unique<btGeneric6DofSpring2Constraint>(
-            a, b, a.getWorldTransform().inverse() * frame, b.getWorldTransform().inverse() * frame);
+        auto& constraint = bullet.addConstraint(std::make_unique<btGeneric6DofSpring2Constraint>(
+            a, b, a.getWorldTransform().inverse() * frame,
+            b.getWorldTransform().inverse() * frame));
         for (int axis = 0; axis < 3; ++axis) {
-            constraint->setLimit(axis, 0, 0);
-            constraint->setLimit(axis + 3, hinge && axis > 0 ? 0 : 1, hinge && axis > 0 ? 0 : -1);
+            constraint.setLimit(axis, 0, 0);
+            constraint.setLimit(axis + 3, hinge && axis > 0 ? 0 : 1, hinge && axis > 0 ? 0 : -1);
         }
         if (hinge) {
-            constraint->setLimit(3, degrees.first * SIMD_RADS_PER_DEG,
-                                 degrees.second * SIMD_RADS_PER_DEG);
+            constraint.setLimit(3, degrees.first * SIMD_RADS_PER_DEG,
+                                degrees.second * SIMD_RADS_PER_DEG);
         }
-        dynamics.addConstraint(constraint.get(), true);
-        joints.push_back(std::move(constraint));
     }
     void step() {
         handle->getWorldTransform().setOrigin(bt(circlePoint(centre, ++frame)));
-        dynamics.stepSimulation(kStep, 0, kStep);
-    }
-    ~BulletScene() {
-        for (auto& joint : joints) {
-            dynamics.removeConstraint(joint.get());
-        }
-        for (auto& body : bodies) {
-            dynamics.removeRigidBody(body.get());
-        }
+        bullet.step();
     }
 
-    btDefaultCollisionConfiguration configuration;
-    btCollisionDispatcher dispatcher;
-    btDbvtBroadphase broadphase;
-    btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld dynamics;
+    bench::BulletWorld bullet;
+    btEmptyShape handleShape;
     std::vector<std::unique_ptr<btCollisionShape>> shapes;
-    std::unique_ptr<btEmptyShape> handleShape;
-    std::vector<std::unique_ptr<btRigidBody>> bodies;
-    std::vector<std::unique_ptr<btGeneric6DofSpring2Constraint>> joints;
     btRigidBody* handle = nullptr;
     Vec3 centre;
     int frame = 0;

@@ -68,16 +68,7 @@ void RagdollGuidePoint::placeOnLimb() {
     originalPosition = handle->position();
     const engine::ConfigurableJoint* limbJoint = joint.get();
     if (const engine::Rigidbody* limb = limbJoint ? limbJoint->connectedBody() : nullptr) {
-        engine::Vec3 limbPosition = limb->position();
-        if (snapToOriginal.x) {
-            originalPosition.x = limbPosition.x;
-        }
-        if (snapToOriginal.y) {
-            originalPosition.y = limbPosition.y;
-        }
-        if (snapToOriginal.z) {
-            originalPosition.z = limbPosition.z;
-        }
+        originalPosition = snapToOriginal.take(originalPosition, limb->position());
     }
     transform().setPosition(originalPosition);
     handle->setLocalPosition(engine::Vec3(0));
@@ -153,17 +144,7 @@ void RagdollGuidePoint::fixedUpdate() {
         return;
     }
     engine::Vec3 position = body->position();
-    engine::Vec3 wanted = position;
-    const FlagsVector3& held = maintainOriginalPositionWhenTouchDown;
-    if (held.x) {
-        wanted.x = originalPosition.x;
-    }
-    if (held.y) {
-        wanted.y = originalPosition.y;
-    }
-    if (held.z) {
-        wanted.z = originalPosition.z;
-    }
+    engine::Vec3 wanted = maintainOriginalPositionWhenTouchDown.take(position, originalPosition);
     if (wanted != position) {
         body->setPosition(engine::math::lerp(position, wanted, kMaintainFactor));
     }

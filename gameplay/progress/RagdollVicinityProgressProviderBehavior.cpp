@@ -5,6 +5,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "gameplay/guidepoints/RagdollGuidePoint.h"
+#include "shell/input/FlagsVector3.h"
 
 namespace posegame {
 
@@ -20,18 +21,9 @@ float RagdollVicinityProgressProviderBehavior::getProgress() {
 engine::Vec3 RagdollVicinityProgressProviderBehavior::targetFor(
     const engine::Transform& handle) const {
     const VicinityProgressProvider& provider = *progressProvider;
-    engine::Vec3 target = provider.getTargetPosition();
-    engine::Vec3 own = handle.position();
-    if (provider.ignoreXAxisDistance) {
-        target.x = own.x;
-    }
-    if (provider.ignoreYAxisDistance) {
-        target.y = own.y;
-    }
-    if (provider.ignoreZAxisDistance) {
-        target.z = own.z;
-    }
-    return target;
+    FlagsVector3 ignored{provider.ignoreXAxisDistance, provider.ignoreYAxisDistance,
+                         provider.ignoreZAxisDistance};
+    return ignored.take(provider.getTargetPosition(), handle.position());
 }
 
 bool RagdollVicinityProgressProviderBehavior::autocomplete(float duration) {

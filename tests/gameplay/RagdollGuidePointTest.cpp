@@ -77,6 +77,19 @@ TEST_F(RagdollGuidePointTest, SnapsOntoItsLimbAfterTheDelayAndOnlyThenIsInitiali
     EXPECT_EQ(point.joint.get(), joint);
 }
 
+TEST_F(RagdollGuidePointTest, FlaggedAxesSnapToTheLimbAndAreHeldWhileTouched) {
+    RagdollGuidePoint& point = addRagdollPoint();
+    point.controlPoint->setLocalPosition({0.2f, 0, 0});
+    point.snapToOriginal.y = true;
+    point.maintainOriginalPositionWhenTouchDown.x = true;
+    snap();
+    expectNear(point.originalPosition, {0.2f, -0.1f, 0});  // y from the limb's body
+    touchDown(point.controlPoint->position());
+    body->setPosition({1.2f, -0.1f, 0});
+    world.frame(0.02f);
+    EXPECT_NEAR(body->position().x, 0.7f, 1e-3f);  // halfway back on x in one physics step
+}
+
 // A drag of 0.1 towards a wall: the ray looks 1.5 ahead whatever the move's length.
 TEST_F(RagdollGuidePointTest, TheBoundsRayRefusesMovesTowardsImpenetrableLayersOnly) {
     struct Case {
