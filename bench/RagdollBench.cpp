@@ -54,7 +54,7 @@ struct LevelScene {
             world.step(kStep);
         }
         centre = point->controlPoint->position();
-        point->handleTouchToggled(centre, true);
+        point->handleTouchToggled(centre, true, centre);
     }
     static posegame::GameBoot::Options options() {
         posegame::GameBoot::Options options;

@@ -78,9 +78,10 @@ void CrateFootKGuidePoint::land(const engine::Transform& ground, engine::Vec3 po
     }
 }
 
-void CrateFootKGuidePoint::handleTouchToggled(engine::Vec3 worldPosition, bool touchDown) {
+void CrateFootKGuidePoint::handleTouchToggled(engine::Vec3 worldPosition, bool touchDown,
+                                              engine::Vec3 rawWorldPosition) {
     bool wasTouched = isTouchDown;
-    IKGuidePoint::handleTouchToggled(worldPosition, touchDown);
+    IKGuidePoint::handleTouchToggled(worldPosition, touchDown, rawWorldPosition);
     // Every finger's release reaches every point: only this foot's own drop may step again.
     if (!touchDown && wasTouched) {
         hasLandedOnGroundSinceLastTouch = false;

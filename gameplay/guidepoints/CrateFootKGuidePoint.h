@@ -29,7 +29,8 @@ public:
     void start() override;
     void update() override;
     /// Releasing this foot lets its next landing step on a crate.
-    void handleTouchToggled(engine::Vec3 worldPosition, bool touchDown) override;
+    void handleTouchToggled(engine::Vec3 worldPosition, bool touchDown,
+                            engine::Vec3 rawWorldPosition) override;
 
     /// Sinks the handle towards the ground below the bone, or lands on it.
     void applyGravity();

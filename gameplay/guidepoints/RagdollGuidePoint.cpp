@@ -91,12 +91,15 @@ void RagdollGuidePoint::applyKinematic() {
     }
 }
 
-void RagdollGuidePoint::handleTouchToggled(engine::Vec3 worldPosition, bool touchDown) {
-    if (touchDown && touchDistanceToPointToMove > 0 &&
-        getTouchDistanceToControlPointRespectIgnoredAxis() > touchDistanceToPointToMove) {
+void RagdollGuidePoint::handleTouchToggled(engine::Vec3 worldPosition, bool touchDown,
+                                           engine::Vec3 rawWorldPosition) {
+    const engine::Transform* handle = controlPoint.get();
+    if (touchDown && touchDistanceToPointToMove > 0 && handle &&
+        glm::length(zeroIgnoredAxes(handle->position() - rawWorldPosition)) >
+            touchDistanceToPointToMove) {
         return;
     }
-    GuidePoint::handleTouchToggled(worldPosition, touchDown);
+    GuidePoint::handleTouchToggled(worldPosition, touchDown, rawWorldPosition);
     if (!autocompleted) {
         applyKinematic();
         updateMass();

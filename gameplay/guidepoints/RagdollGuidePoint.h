@@ -62,7 +62,8 @@ public:
     /// While touched, the axes of `maintainOriginalPositionWhenTouchDown` are pulled halfway
     /// back to `originalPosition`; velocities are left as they are.
     void fixedUpdate() override;
-    void handleTouchToggled(engine::Vec3 worldPosition, bool touchDown) override;
+    void handleTouchToggled(engine::Vec3 worldPosition, bool touchDown,
+                            engine::Vec3 rawWorldPosition) override;
     void cancelTouch() override;
     /// `p`, unless an impenetrable collider lies ahead in its direction: then where it is.
     engine::Vec3 snapToBounds(engine::Vec3 p) override;

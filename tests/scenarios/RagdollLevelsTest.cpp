@@ -49,7 +49,7 @@ TEST_F(RagdollLevelsTest, TheArmIsRefusedByThePostAndReachesTheBallOverIt) {
     GuideCutScene& reach = step(level);
     EXPECT_GT(reach.progressProvider->getProgress(), 0.9f);
 
-    hand.handleTouchToggled(hand.controlPoint->position(), true);
+    hand.handleTouchToggled(hand.controlPoint->position(), true, hand.controlPoint->position());
     Vec3 start = hand.controlPoint->position();
     drag(hand, {0.3f, 0, 0});  // straight at the post
     EXPECT_NEAR(hand.controlPoint->position().x, start.x, 1e-3f);
@@ -69,10 +69,12 @@ TEST_F(RagdollLevelsTest, EachFootDroppedOverItsCrateStepsOnIt) {
     ASSERT_EQ(crates.size(), 2u);
     GuideCutScene& first = step(level);
 
-    right->handleTouchToggled(right->controlPoint->position(), true);
+    right->handleTouchToggled(right->controlPoint->position(), true,
+                              right->controlPoint->position());
     Vec3 aboveCrate = crates[0]->transform().position() + Vec3(0, 0.25f, 0);
     drag(*right, aboveCrate - right->controlPoint->position());
-    right->handleTouchToggled(right->controlPoint->position(), false);
+    right->handleTouchToggled(right->controlPoint->position(), false,
+                              right->controlPoint->position());
     world.frames(80, 0.02f);
     EXPECT_TRUE(crates[0]->hasBeenSteppedOn);
     EXPECT_FALSE(crates[1]->hasBeenSteppedOn);
