@@ -29,33 +29,26 @@ void CrateFootKGuidePoint::start() {
 
 void CrateFootKGuidePoint::update() {
     IKGuidePoint::update();
-    startRoutine(followAtEndOfFrame());
+    startRoutine(sinkAtEndOfFrame());
 }
 
-engine::Routine CrateFootKGuidePoint::followAtEndOfFrame() {
+engine::Routine CrateFootKGuidePoint::sinkAtEndOfFrame() {
     co_await engine::endOfFrame();
     // Until the point is initialised its handle is not on the bone yet.
-    if (!initialized) {
-        co_return;
-    }
-    engine::Transform* limb = bone();
-    const engine::Transform* handle = controlPoint.get();
-    if (limb && handle) {
-        limb->setPosition(handle->position());
-    }
-    if (!isTouchDown) {
+    if (initialized && !isTouchDown) {
         applyGravity();
     }
 }
 
 void CrateFootKGuidePoint::applyGravity() {
-    const engine::Transform* limb = bone();
     engine::Transform* handle = controlPoint.get();
-    if (!limb || !handle) {
+    if (!handle) {
         return;
     }
+    // The ray starts where the foot is led to. The bone itself is left to the IK solve: moved
+    // by hand, the IK kit would take it for animation and keep the leg stretched.
     auto hit = world().service<engine::PhysicsWorld>().raycast(
-        limb->position(), engine::Vec3(0, -1, 0), kGroundRayLength,
+        handle->position(), engine::Vec3(0, -1, 0), kGroundRayLength,
         static_cast<uint32_t>(nonCharacterLayerMask));
     const engine::Collider* ground = hit ? hit->collider.get() : nullptr;
     if (!ground) {

@@ -1,11 +1,10 @@
 #pragma once
-// The IK foot of the crate challenge: when not dragged it sinks onto whatever lies below (any
-// layer but "Character" and "InvisibleToCharacter"), at most half the remaining height per
-// frame, and the first landing after each of its own releases is reported to the crate it
-// lands on. Set `allowSnapControlPointBackToBoneOnTouchUp` off in its template so that the
-// handle stays where it is dropped. Lives in level templates; once initialised, the bone
-// follows the handle and the sinking runs at the end of each frame, after the IK solve.
-// Main thread.
+// The IK foot of the crate challenge: when not dragged its handle (and the foot, through the IK
+// solve) sinks onto whatever lies below (any layer but "Character" and "InvisibleToCharacter"),
+// at most half the remaining height per frame, and the first landing after each of its own
+// releases is reported to the crate it lands on. Set `allowSnapControlPointBackToBoneOnTouchUp`
+// off in its template so that the handle stays where it is dropped. Lives in level templates;
+// once initialised, the sinking runs at the end of each frame, after the IK solve. Main thread.
 
 #include "engine/routine/Routine.h"
 #include "gameplay/guidepoints/IKGuidePoint.h"
@@ -32,13 +31,13 @@ public:
     void handleTouchToggled(engine::Vec3 worldPosition, bool touchDown,
                             engine::Vec3 rawWorldPosition) override;
 
-    /// Sinks the handle towards the ground below the bone, or lands on it.
+    /// Sinks the handle towards the ground below it, or lands on it.
     void applyGravity();
 
     static void describe(engine::TypeBuilder<CrateFootKGuidePoint>& type);
 
 private:
-    engine::Routine followAtEndOfFrame();
+    engine::Routine sinkAtEndOfFrame();
     void land(const engine::Transform& ground, engine::Vec3 point);
 };
 
