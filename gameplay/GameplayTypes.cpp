@@ -8,6 +8,7 @@
 #include "gameplay/hints/HintTypes.h"
 #include "gameplay/hud/HudTypes.h"
 #include "gameplay/progress/ProgressTypes.h"
+#include "gameplay/props/PropTypes.h"
 #include "gameplay/rigs/RigTypes.h"
 
 namespace posegame {
@@ -16,6 +17,7 @@ void registerGameplayTypes(engine::TypeRegistry& types) {
     registerPoseGeneratorTypes(types);
     registerGuidePointTypes(types);
     registerProgressTypes(types);
+    registerPropTypes(types);
     registerRigTypes(types);
     registerCameraTypes(types);
     registerGuidePointComponentTypes(types);

@@ -23,10 +23,30 @@
 #include "gameplay/progress/ProgressCondition.h"
 #include "gameplay/progress/ProgressManager.h"
 #include "gameplay/progress/ProgressProvider.h"
+#include "gameplay/progress/RagdollBoneDistanceMeasurement.h"
+#include "gameplay/progress/RagdollCollisionProgressProviderBehavior.h"
+#include "gameplay/progress/RagdollGuidePointProgressProviderBehavior.h"
+#include "gameplay/progress/RagdollPathProgressProviderBehavior.h"
+#include "gameplay/progress/RagdollVicinityProgressProviderBehavior.h"
 #include "gameplay/progress/TimedProgressProvider.h"
 #include "gameplay/progress/VicinityProgressProvider.h"
 
 namespace posegame {
+
+namespace {
+
+void registerRagdollProgressTypes(engine::TypeRegistry& types) {
+    using Base = RagdollGuidePointProgressProviderBehavior;
+    types.add<Base>("RagdollGuidePointProgressProviderBehavior");
+    types.add<RagdollCollisionProgressProviderBehavior, Base>(
+        "RagdollCollisionProgressProviderBehavior");
+    types.add<RagdollPathProgressProviderBehavior, Base>("RagdollPathProgressProviderBehavior");
+    types.add<RagdollVicinityProgressProviderBehavior, Base>(
+        "RagdollVicinityProgressProviderBehavior");
+    types.add<RagdollBoneDistanceMeasurement>("RagdollBoneDistanceMeasurement");
+}
+
+}  // namespace
 
 void registerProgressTypes(engine::TypeRegistry& types) {
     types.add<HapticBasedOnProgress>("HapticBasedOnProgress");
@@ -75,6 +95,7 @@ void registerProgressTypes(engine::TypeRegistry& types) {
     types.add<CustomValueProgressProvider, ProgressProvider>("CustomValueProgressProvider");
     types.add<CompositeProgressProviderChildrenSetter>("CompositeProgressProviderChildrenSetter");
     types.add<ProgressManager>("ProgressManager");
+    registerRagdollProgressTypes(types);
 }
 
 }  // namespace posegame
