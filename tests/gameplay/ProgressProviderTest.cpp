@@ -223,9 +223,10 @@ TEST_F(ProgressProviderTest, BlendShapeProvidersReadTheLevelsPointsAndLines) {
     mean.points.clear();
     EXPECT_EQ(mean.getProgress(), 1.0f);
 
+    // The provider starts first: it finds the line with its progress still at the start's 1.
+    auto& worked = provider<BlendShapeAccumulatedMovementProgressProvider>("Worked");
     auto& line =
         world.createObject("Line", &counted.transform()).addComponent<BlendShapeGuideLine>();
-    auto& worked = provider<BlendShapeAccumulatedMovementProgressProvider>("Worked");
     worked.targetAccumulateProgress = 2;
     world.frame();
     ASSERT_EQ(worked.lines.size(), 1u);
