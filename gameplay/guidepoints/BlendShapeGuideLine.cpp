@@ -20,6 +20,9 @@ namespace {
 /// A line with a shape on one side only keeps this share of its box, towards that side.
 constexpr float kOneSidedBoundsScale = 0.65f;
 constexpr float kOneSidedBoundsShift = 0.25f;
+/// The two indices a line moving a transform writes, so that both sides exist.
+constexpr int kTransformPositiveSide = 1;
+constexpr int kTransformNegativeSide = 2;
 
 }  // namespace
 
@@ -88,6 +91,12 @@ void BlendShapeGuideLine::update() {
     }
     lastControlPointPosition = position;
     updateBlendShapes();
+}
+
+void BlendShapeGuideLine::readBothSidesEveryFrame() {
+    avoidUpdatingBlendShapeIfControlPointUnchanged = false;
+    positiveBlendShapeIndex = kTransformPositiveSide;
+    negativeBlendShapeIndex = kTransformNegativeSide;
 }
 
 engine::Transform* BlendShapeGuideLine::controlPoint() const {

@@ -93,6 +93,11 @@ public:
     static void describe(engine::TypeBuilder<BlendShapeGuideLine>& type);
 
 protected:
+    /// For the lines that move a transform: both sides exist (indices 1 and 2) and the control
+    /// point is read every frame.
+    void readBothSidesEveryFrame();
+    /// `r` written to `index`: as it is for the positive side, negated for the other.
+    float sideRatio(int index, float r) const { return index == positiveBlendShapeIndex ? r : -r; }
     engine::Transform* controlPoint() const;
     bool hasPositiveShape() const { return positiveBlendShapeIndex >= 0; }
     bool hasNegativeShape() const { return negativeBlendShapeIndex >= 0; }

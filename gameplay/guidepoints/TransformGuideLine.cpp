@@ -4,10 +4,6 @@ namespace posegame {
 
 namespace {
 
-/// The two indices a transform line writes, so that both sides exist.
-constexpr int kPositiveSide = 1;
-constexpr int kNegativeSide = 2;
-
 engine::Quat localRotationOf(const engine::Ref<engine::Transform>& transform) {
     const engine::Transform* target = transform.get();
     return target ? target->localRotation() : engine::Quat(1, 0, 0, 0);
@@ -17,16 +13,14 @@ engine::Quat localRotationOf(const engine::Ref<engine::Transform>& transform) {
 
 void TransformGuideLine::start() {
     BlendShapeGuideLine::start();
-    avoidUpdatingBlendShapeIfControlPointUnchanged = false;
     originalRotation = localRotationOf(movedObject);
     positiveRotation = localRotationOf(positiveLocalTransform);
     negativeRotation = localRotationOf(negativeLocalTransform);
-    positiveBlendShapeIndex = kPositiveSide;
-    negativeBlendShapeIndex = kNegativeSide;
+    readBothSidesEveryFrame();
 }
 
 void TransformGuideLine::setBlendShapeValue(int index, float r) {
-    updatedRatio = index == positiveBlendShapeIndex ? r : -r;
+    updatedRatio = sideRatio(index, r);
     if (engine::Transform* moved = movedObject.get()) {
         moved->setLocalRotation(originalRotation);
     }

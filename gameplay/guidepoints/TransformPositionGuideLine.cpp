@@ -4,18 +4,9 @@
 
 namespace posegame {
 
-namespace {
-
-constexpr int kPositiveSide = 1;
-constexpr int kNegativeSide = 2;
-
-}  // namespace
-
 void TransformPositionGuideLine::start() {
     BlendShapeGuideLine::start();
-    avoidUpdatingBlendShapeIfControlPointUnchanged = false;
-    positiveBlendShapeIndex = kPositiveSide;
-    negativeBlendShapeIndex = kNegativeSide;
+    readBothSidesEveryFrame();
     if (const engine::Transform* target = targetTransform.get()) {
         targetX = transform().inverseTransformPoint(target->position()).x;
     }
@@ -27,7 +18,7 @@ void TransformPositionGuideLine::update() {
 }
 
 void TransformPositionGuideLine::setBlendShapeValue(int index, float r) {
-    updatedRatio = index == positiveBlendShapeIndex ? r : -r;
+    updatedRatio = sideRatio(index, r);
 }
 
 void TransformPositionGuideLine::moveObject() {

@@ -2,6 +2,8 @@
 // centred, one-sided and reversed lines, its bounds and the way back from weights to the
 // control point.
 #include "gameplay/guidepoints/BlendShapeGuideLine.h"
+#include "gameplay/guidepoints/TransformGuideLine.h"
+#include "gameplay/guidepoints/TransformPositionGuideLine.h"
 
 #include "tests/gameplay/BlendShapeFixture.h"
 
@@ -130,6 +132,53 @@ TEST_F(BlendShapeGuideLineTest, AZeroScaleNeitherDividesByZeroNorMovesTheControl
     expectNear(point.controlPoint->localPosition(), {0.2f, 0, 0});
     line.setBlendShapeScale(1);
     EXPECT_FLOAT_EQ(weight("Smile_Pos"), 40);
+}
+
+TEST_F(BlendShapeGuideLineTest, ATransformLineTurnsItsObjectTowardsTheSideDragged) {
+    engine::SceneObject& head = world.createObject("Head");
+    engine::SceneObject& left = world.createObject("Left");
+    left.transform().setLocalEulerAngles({0, 80, 0});
+    engine::SceneObject& right = world.createObject("Right");
+    right.transform().setLocalEulerAngles({0, -40, 0});
+    engine::SceneObject& object = world.createObject("Turn Line", &point.transform());
+    auto& line = object.addComponent<TransformGuideLine>();
+    line.centered = true;
+    line.movedObject = &head.transform();
+    line.positiveLocalTransform = &left.transform();
+    line.negativeLocalTransform = &right.transform();
+    world.frame();
+    struct Case {
+        float x, yaw;
+    };
+    for (Case c : {Case{0.25f, 40}, Case{0.5f, 80}, Case{-0.25f, -20}, Case{0, 0}}) {
+        SCOPED_TRACE(c.x);
+        placeHandle(point, {c.x, 0, 0});
+        world.frame();  // also read while the control point rests
+        expectNear(head.transform().localEulerAngles(), {0, c.yaw < 0 ? 360 + c.yaw : c.yaw, 0},
+                   1e-2f);
+    }
+}
+
+TEST_F(BlendShapeGuideLineTest, APositionLineMovesItsObjectAlongItKeepingIgnoredAxes) {
+    engine::SceneObject& moved = world.createObject("Moved");
+    moved.transform().setPosition({0, 0, 3});
+    engine::SceneObject& goal = world.createObject("Goal");
+    goal.transform().setPosition({0.2f, 1, 0});
+    auto& line = world.createObject("Slide Line", &point.transform())
+                     .addComponent<TransformPositionGuideLine>();
+    line.centered = true;
+    line.movedObject = &moved.transform();
+    line.ignoreAxisZ = true;
+    line.targetTransform = &goal.transform();
+    world.frame();
+    EXPECT_FLOAT_EQ(line.targetX, 0.2f);
+    placeHandle(point, {-0.3f, 0, 0});
+    expectNear(moved.transform().position(), {-0.3f, 0, 3});
+    placeHandle(point, {0.2f, 0, 0});
+    EXPECT_FLOAT_EQ(line.getProgress(), 0);
+    line.smoothLerp = 0.5f;
+    placeHandle(point, {0.4f, 0, 0});
+    expectNear(moved.transform().position(), {0.3f, 0, 3});
 }
 
 }  // namespace
