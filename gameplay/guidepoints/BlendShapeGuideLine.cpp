@@ -48,6 +48,10 @@ void BlendShapeGuideLine::reportContentError(const std::string& reason) const {
 void BlendShapeGuideLine::resolveShapes() {
     engine::SkinnedMeshRenderer* mesh = skinnedMeshRenderer.get();
     if (!mesh) {
+        if (!blendShapeName.empty() || !positionBlendShapeName.empty() ||
+            !negativeBlendShapeName.empty()) {
+            reportContentError("names blend shapes but has no skinnedMeshRenderer");
+        }
         return;
     }
     map = mesh->getComponent<BlendShapeMap>();

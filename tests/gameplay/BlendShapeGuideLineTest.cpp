@@ -85,6 +85,7 @@ TEST_F(BlendShapeGuideLineTest, AMissingShapeOrMapIsReportedByNameAndThatSideSta
     engine::SceneObject& bare = world.createObject("Bare Mesh", &levelObject->transform());
     BlendShapeGuideLine& unmapped = addLine(point, "Smile");
     unmapped.skinnedMeshRenderer = &bare.addComponent<engine::SkinnedMeshRenderer>();
+    addLine(point, "Brow").skinnedMeshRenderer.reset();
     world.frame();
     EXPECT_EQ(missing.positiveBlendShapeIndex, -1);
     EXPECT_EQ(missing.negativeBlendShapeIndex, -1);
