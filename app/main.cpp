@@ -2,8 +2,11 @@
 
 #include "app/Autopilot.h"
 #include "app/GenerateCommand.h"
+#include "app/PhoneStandIn.h"
 #include "app/PlayFlow.h"
 #include "app/ShotCommand.h"
+#include "engine/android/DeviceProfile.h"
+#include "engine/android/DeviceProfileError.h"
 #include "engine/assets/AssetLibrary.h"
 #include "engine/assets/ContentError.h"
 #include "engine/core/World.h"
@@ -16,6 +19,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <filesystem>
 #include <iostream>
 #include <limits>
 #include <optional>
@@ -25,20 +29,40 @@ namespace {
 
 constexpr float kFrameSeconds = 1.0f / 60.0f;
 
-posegame::GameBoot::Options bootOptions(const std::string& dataDir) {
+posegame::GameBoot::Options bootOptions(const std::string& dataDir,
+                                        const std::filesystem::path& contentRoot) {
     posegame::GameBoot::Options options;
-    options.contentRoot = POSEGAME_CONTENT_DIR;
+    options.contentRoot = contentRoot;
     if (!dataDir.empty()) {
         options.dataFolder = dataDir;
     }
     return options;
 }
 
+/// True when `dataDir` is empty (the default folder) or is, or could be made, a folder;
+/// otherwise logs why not.
+bool usableDataDir(const std::string& dataDir) {
+    if (dataDir.empty()) {
+        return true;
+    }
+    std::error_code error;
+    std::filesystem::create_directories(dataDir, error);
+    if (!error && std::filesystem::is_directory(dataDir, error)) {
+        return true;
+    }
+    engine::Log::error("--data-dir '" + dataDir + "' cannot be a folder (" +
+                       (error ? error.message() : "it is a file") + ")");
+    return false;
+}
+
 struct PlayOptions {
     std::string dataDir;
+    std::filesystem::path contentRoot = POSEGAME_CONTENT_DIR;
     /// 0: until the autopilot has played its levels.
     int frames = 0;
     app::Autopilot::Options autopilot;
+    /// The phone the SDK stand-ins answer as; the desktop defaults without.
+    std::optional<engine::DeviceProfile> device;
 };
 
 /// Boots the game as the phone does (the boot scene, then the game scene) and lets the
@@ -47,7 +71,10 @@ struct PlayOptions {
 /// when the content is bad or a level was not solved.
 int play(const PlayOptions& options) {
     engine::World world;
-    posegame::GameBoot boot(world, bootOptions(options.dataDir));
+    posegame::GameBoot boot(world, bootOptions(options.dataDir, options.contentRoot));
+    if (options.device) {
+        app::PhoneStandIn::install(world, *options.device);
+    }
     try {
         boot.bootGame();
     } catch (const engine::ContentError& error) {
@@ -97,7 +124,7 @@ void printList(const engine::World& world, const char* label, posegame::LevelDef
 /// Loads the game scene without running a frame and prints the level lists it would use.
 int levels(const std::string& dataDir) {
     engine::World world;
-    posegame::GameBoot boot(world, bootOptions(dataDir));
+    posegame::GameBoot boot(world, bootOptions(dataDir, POSEGAME_CONTENT_DIR));
     engine::Log::setConsoleEnabled(false);
     try {
         boot.startGame();
@@ -121,6 +148,21 @@ int levels(const std::string& dataDir) {
     return 0;
 }
 
+/// Reads the device file named by `path` (none when empty) into `device`; false, logged, when
+/// it cannot be used.
+bool loadDevice(const std::string& path, std::optional<engine::DeviceProfile>& device) {
+    if (path.empty()) {
+        return true;
+    }
+    try {
+        device = engine::DeviceProfile::loadFile(path);
+        return true;
+    } catch (const engine::DeviceProfileError& error) {
+        engine::Log::error(error.what());
+        return false;
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -135,6 +177,11 @@ int main(int argc, char** argv) {
     playCommand->add_option("--data-dir", playOptions.dataDir,
                             "Folder for preferences and analytics");
     playCommand
+        ->add_option("--content-root", playOptions.contentRoot,
+                     "Folder holding scenes/, levels/ and the other content")
+        ->check(CLI::ExistingDirectory)
+        ->capture_default_str();
+    playCommand
         ->add_option("--levels", playOptions.autopilot.levels,
                      "Levels to play (0: each level of the list in force once)")
         ->check(CLI::Range(0, 10000))
@@ -148,6 +195,10 @@ int main(int argc, char** argv) {
     playCommand->add_option("--frames", playOptions.frames, "Stop after this many frames (0: none)")
         ->check(CLI::Range(0, std::numeric_limits<int>::max()))
         ->capture_default_str();
+    std::string playDevice;
+    playCommand->add_option(
+        "--device", playDevice,
+        "Device file (JSON): what the phone's SDK answers (docs/device-file.md)");
     CLI::App* levelsCommand = app.add_subcommand("levels", "List the level lists in force");
     levelsCommand->add_option("--data-dir", dataDir, "Folder for preferences and analytics");
 
@@ -165,6 +216,16 @@ int main(int argc, char** argv) {
     shotCommand->add_option("--out", shot.out, "Picture file: .png, .jpg or .ppm")->required();
     shotCommand->add_option("--size", shot.size, "Picture size WIDTHxHEIGHT")
         ->capture_default_str();
+    shot.contentRoot = POSEGAME_CONTENT_DIR;
+    shotCommand
+        ->add_option("--content-root", shot.contentRoot,
+                     "Folder holding scenes/, levels/ and the other content")
+        ->check(CLI::ExistingDirectory)
+        ->capture_default_str();
+    std::string shotDevice;
+    shotCommand->add_option(
+        "--device", shotDevice,
+        "Device file (JSON): what the phone's SDK answers (docs/device-file.md)");
 
     app::GenerateOptions generate;
     generate.contentRoot = POSEGAME_CONTENT_DIR;
@@ -190,13 +251,19 @@ int main(int argc, char** argv) {
         if (!touchScript.empty()) {
             shot.touchScript = touchScript;
         }
+        if (!loadDevice(shotDevice, shot.device)) {
+            return 2;
+        }
         return app::runShot(shot);
     }
     if (*playCommand) {
+        if (!usableDataDir(playOptions.dataDir) || !loadDevice(playDevice, playOptions.device)) {
+            return 2;
+        }
         return play(playOptions);
     }
     if (*levelsCommand) {
-        return levels(dataDir);
+        return usableDataDir(dataDir) ? levels(dataDir) : 2;
     }
     std::cout << "posegame " << POSEGAME_VERSION << "\n" << app.help();
     return 0;

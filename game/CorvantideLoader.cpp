@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/device/Device.h"
 #include "engine/log/Log.h"
+#include "game/GameBoot.h"
 #include "game/GameManager.h"
 #include "publisher/western/CorvantideVantor.h"
 #include "shell/screens/UILoadingBar.h"
@@ -47,10 +48,10 @@ void CorvantideLoader::InitializeCorvantide() {
 
 void CorvantideLoader::StartGame() {
     try {
-        world().service<engine::AssetLibrary>().loadScene(kGameScene);
+        world().service<engine::AssetLibrary>().loadScene(GameBoot::kGameScene);
     } catch (const engine::ContentError& error) {
-        engine::Log::error(std::string("CorvantideLoader: cannot load the scene ") + kGameScene +
-                           ": " + error.what());
+        engine::Log::error(std::string("CorvantideLoader: cannot load the scene ") +
+                           GameBoot::kGameScene + ": " + error.what());
         world().service<engine::Device>().requestQuit();
     }
 }

@@ -15,7 +15,6 @@ class CorvantideLoader : public engine::Behaviour {
 public:
     /// Seconds between starting the SDK and loading the game scene.
     static constexpr float kStartGameDelay = 0.1f;
-    static constexpr const char* kGameScene = "Game";
 
     engine::Ref<UILoadingBar> loadingBar;
 

@@ -13,6 +13,7 @@
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/puppet/PuppetTypes.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/render/FontLibrary.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/tween/TweenTypes.h"
 #include "engine/ui/UiTypes.h"
@@ -67,12 +68,14 @@ void GameBoot::createServices() {
 }
 
 void GameBoot::startGame() {
-    world_.service<engine::WesternSdk>();  // the SDK's object comes with the game
+    world_.service<engine::FontLibrary>();  // a missing font file stops the start here
+    world_.service<engine::WesternSdk>();   // the SDK's object comes with the game
     CorvantideVantor::Init(world_);
     world_.service<engine::AssetLibrary>().loadScene(kGameScene);
 }
 
 void GameBoot::bootGame() {
+    world_.service<engine::FontLibrary>();
     world_.service<engine::WesternSdk>();
     world_.service<engine::AssetLibrary>().loadScene(kBootScene);
 }

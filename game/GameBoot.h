@@ -34,12 +34,14 @@ public:
     /// Every engine and game type the content may name, bases before derived.
     static void registerGameTypes(engine::TypeRegistry& types);
 
-    /// Starts the Western publisher SDK (what the boot scene does) and loads the scene "Game"
-    /// at once; bad content throws engine::ContentError before anything is loaded.
+    /// Opens the fonts, starts the Western publisher SDK (what the boot scene does) and loads
+    /// the scene "Game" at once; bad content or a missing font file throws
+    /// engine::ContentError before anything is loaded.
     void startGame();
-    /// Starts as the phone does: loads the scene "Boot", whose loader starts the SDK and loads
-    /// "Game" about 0.6 s later (a bad "Boot" throws engine::ContentError here; a bad "Game"
-    /// is logged then and the application asked to quit).
+    /// Starts as the phone does: opens the fonts and loads the scene "Boot", whose loader
+    /// starts the SDK and loads "Game" about 0.6 s later (a missing font file or a bad "Boot"
+    /// throws engine::ContentError here; a bad "Game" is logged then and the application asked
+    /// to quit).
     void bootGame();
 
     engine::World& world() { return world_; }

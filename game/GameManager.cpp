@@ -1,40 +1,31 @@
 #include "game/GameManager.h"
 
-#include "shell/feedback/AudioManager.h"
-#include "shell/input/InputManager.h"
-
-#include "engine/assets/AssetLibrary.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/routine/Waits.h"
 #include "engine/tween/TweenManager.h"
-#include "meta/packs/ChallengesLevelPackManager.h"
-#include "meta/packs/LovePosesLevelPackManager.h"
-#include "meta/packs/LoveStoryLevelPackManager.h"
-#include "meta/packs/PoleDancingLevelPackManager.h"
+#include "game/BoolText.h"
+#include "game/LevelAnalytics.h"
+#include "game/LevelLoader.h"
+#include "game/LevelProgress.h"
+#include "game/ScreenNavigator.h"
 #include "meta/packs/SpecialLevelAdUI.h"
-#include "meta/packs/SpecialLevelPackManager.h"
 #include "meta/rewards/RequestReview.h"
 #include "meta/rewards/RewardManager.h"
 #include "meta/rewards/VIPRewardUI.h"
 #include "meta/store/UIStore.h"
-#include "publisher/adapter/ZORAManager.h"
 #include "publisher/analytics/AnalyticsHelper.h"
 #include "shell/flags/FeatureFlags.h"
-#include "shell/flags/GamePreferences.h"
 #include "shell/level/Level.h"
 #include "shell/level/LevelDefinitionList.h"
-#include "shell/level/PlayerSkillTracker.h"
 #include "shell/screens/UIComplete.h"
 #include "shell/screens/UIGameplay.h"
 #include "shell/screens/UIModalTextDialog.h"
 #include "shell/screens/UITransition.h"
-#include "shell/utils/TransformUtils.h"
 
-#include <exception>
 #include <stdexcept>
-#include <typeinfo>
+#include <utility>
 
 namespace posegame {
 
@@ -43,74 +34,24 @@ using engine::Log;
 namespace {
 
 constexpr int kTargetFrameRate = 60;
-// A level number above this at the first launch of this build comes from an older build.
-constexpr int kUpgradeLevelThreshold = 2;
-constexpr int kUpgradeChallengeThreshold = 67;
-constexpr int kUpgradeResumeLevel = 68;
-constexpr int kExcessiveFailuresInARow = 2;
-
-const char* boolText(bool value) {
-    return value ? "True" : "False";
-}
-
-std::string number(int value) {
-    return std::to_string(value);
-}
 
 }  // namespace
 
+GameManager::GameManager()
+    : progress_(std::make_unique<LevelProgress>(*this)),
+      analytics_(std::make_unique<LevelAnalytics>(*this)),
+      screens_(std::make_unique<ScreenNavigator>(*this)),
+      loader_(std::make_unique<LevelLoader>(*this, *progress_, *screens_)) {}
+
+GameManager::~GameManager() = default;
+
 void GameManager::awake() {
     Instance = this;
-    int stored = GamePreferences::of(world()).getInt(LEVEL_INDEX_KEY, levelIndex);
-    if (stored < 1) {
-        Log::warning("Stored level index " + number(stored) +
-                     " is not a level number: starting at level 1");
-        stored = 1;
-    }
-    levelIndex = stored;
-}
-
-template <class Screen>
-Screen& GameManager::createScreen(Screen& screenTemplate) {
-    Screen& screen = world().service<engine::AssetLibrary>().instantiate(screenTemplate);
-    screen.game = this;
-    return screen;
-}
-
-void GameManager::adoptLevel(Level& loaded) {
-    level = &loaded;
-    loaded.gameTransition = gameTransition;
-    if (InputManager* input = loaded.inputManager.get()) {
-        input->supportMultiTouch = supportMultiTouch;
-    }
-    if (AudioManager* audio = AudioManager::Instance.get()) {
-        audio->loadedLevelIndex = loaded.levelIndex;
-    }
-    levelOutcome_ = loaded.outcomeReported.connect(
-        [this](const LevelOutcome& outcome) { handleLevelOutcome(outcome); });
-}
-
-void GameManager::handleLevelOutcome(const LevelOutcome& outcome) {
-    switch (outcome.kind) {
-        case LevelOutcome::Kind::Completed:
-            handleLevelComplete();
-            break;
-        case LevelOutcome::Kind::Failed:
-            handleLevelFailed(outcome.reason);
-            break;
-        case LevelOutcome::Kind::Skipped:
-            handleLevelSkipped();
-            break;
-    }
-}
-
-void GameManager::setNumberOfLevelFailsInARow(int count) {
-    numberOfLevelFailsInARow = count;
-    PlayerSkillTracker::numberOfLevelFailsInARow = count;
+    progress_->readStored();
 }
 
 void GameManager::start() {
-    migrateFirstLaunch();
+    progress_->migrateFirstLaunch(flags());
     chooseCompatibilityLists();
     switchLogging();
     auto& tweens = world().service<engine::TweenManager>();
@@ -120,16 +61,13 @@ void GameManager::start() {
     input.setSimulateMouseWithTouches(true);
     input.setMultiTouchEnabled(multiTouchEnabled);
     world().time().setTargetFrameRate(kTargetFrameRate);
-    collectAnalyticsHelpers();
+    analytics_->collectSinks();
     refreshLevels();
-    if (LevelDefinitionList* list = levels.get()) {
-        list->initialize();
-    }
-    maxLevelIndex = levels ? levels->getLevelCount() : 0;
-    Log::info("GameManager.Start() level index: " + number(levelIndex) +
+    loader_->initializeLevels();
+    Log::info("GameManager.Start() level index: " + std::to_string(levelIndex) +
               " load level on start:  " + boolText(loadLevelOnStart));
     if (loadLevelOnStart) {
-        openGame();
+        screens_->openingTransition(reloadLevel());
     }
     initialized = true;
 }
@@ -138,40 +76,7 @@ FeatureFlags& GameManager::flags() const {
     if (FeatureFlags* found = FeatureFlags::Instance.get()) {
         return *found;
     }
-    throw std::logic_error("The game scene has no FeatureFlags");
-}
-
-void GameManager::migrateFirstLaunch() {
-    FeatureFlags& featureFlags = flags();
-    if (!featureFlags.firstLaunch) {
-        return;
-    }
-    if (levelIndex > kUpgradeLevelThreshold) {
-        featureFlags.setCompatibilityVersion(0);
-        if (levelIndex > kUpgradeChallengeThreshold) {
-            levelIndex = kUpgradeResumeLevel;
-            if (ChallengesLevelPackManager* challenges =
-                    ChallengesLevelPackManager::Instance.get()) {
-                challenges->addExclamationMark();
-            }
-        }
-    }
-    featureFlags.acknowledgeFirstLaunch();
-}
-
-void GameManager::chooseCompatibilityLists() {
-    switch (flags().compatibilityVersion) {
-        case 1:
-            levelsA = levelsAcompatibilityV1;
-            levelsB = levelsBcompatibilityV1;
-            break;
-        case 0:
-            levelsA = levelsAcompatibilityV0;
-            levelsB = levelsBcompatibilityV0;
-            break;
-        default:
-            break;
-    }
+    throw std::logic_error("GameManager: the game scene has no FeatureFlags");
 }
 
 void GameManager::switchLogging() {
@@ -180,25 +85,6 @@ void GameManager::switchLogging() {
     if (!enabled) {
         Log::setEnabled(false);
     }
-}
-
-void GameManager::collectAnalyticsHelpers() {
-    for (AnalyticsHelper* sink : getComponents<AnalyticsHelper>()) {
-        analyticsHelpers.emplace_back(sink);
-    }
-    Log::info("Found analytics helpers: " + number(static_cast<int>(analyticsHelpers.size())));
-}
-
-void GameManager::openGame() {
-    if (!gameTransition) {
-        Log::error("GameManager has no gameTransition: loading the level without a transition");
-        startRoutine(reloadLevel());
-        return;
-    }
-    UITransition& transition = createScreen(*gameTransition);
-    transition.transitionInDuration = 0;
-    transition.color = gameOpenTransitionColor;
-    transition.transition(reloadLevel());
 }
 
 Level* GameManager::getLoadedLevel() const {
@@ -217,160 +103,32 @@ std::string GameManager::getSpecialLevelPackName() const {
     return level ? level->specialLevelPackName : std::string();
 }
 
+void GameManager::chooseCompatibilityLists() {
+    loader_->chooseCompatibilityLists();
+}
+
 void GameManager::refreshLevels() {
-    LevelDefinitionList* before = levels.get();
-    levels = flags().abLevelOrder ? levelsB : levelsA;
-    ZORAManager* adapter = ZORAManager::instance.get();
-    if (!adapter || !adapter->IsShowLevel()) {
-        levels = blackLevels;
-        Log::info("服务器配置屏蔽关卡成功！！");
-    }
-    if (levels.get() != before) {
-        if (LevelDefinitionList* list = levels.get()) {
-            list->initialize();
-        }
-        maxLevelIndex = levels ? levels->getLevelCount() : 0;
-    }
+    loader_->refreshLevels();
 }
 
 void GameManager::loadLevel(Level* optionalLevelPrefab, int optionalLevelIndex) {
-    if (level) {
-        throw std::logic_error("Attempting to load a level while one is already loaded");
-    }
-    refreshLevels();
-    Level* standing = TransformUtils::findInScene<Level>(world(), 1, false);
-    if (standing && !standing->sceneObject().isPendingDestroy()) {
-        adoptLevel(*standing);
-        loadedTemplate_.reset();
-    } else {
-        Level* prefab = chooseTemplate(optionalLevelPrefab, optionalLevelIndex);
-        if (!prefab) {
-            Log::error("Level not found: " + number(levelIndex));
-            if (levelIndex != 1) {
-                levelIndex = 1;
-                loadLevel(nullptr, -1);
-                return;
-            }
-            throw std::runtime_error("Level " + number(levelIndex) + " not found.");
-        }
-        Log::info("Loading level " + number(levelIndex));
-        Level& instance = world().service<engine::AssetLibrary>().instantiate(*prefab);
-        level = &instance;
-        loadedTemplate_ = prefab;
-        if (!optionalLevelPrefab && instance.shouldLevelBeSkipped()) {
-            skipLoadedLevel();
-            return;
-        }
-        copyFromTemplate(*prefab, instance);
-        adoptLevel(instance);
-        if (levelIndex != previouslyLoadedLevelIndex) {
-            previouslyLoadedLevelIndex = levelIndex;
-            setNumberOfLevelFailsInARow(0);
-        }
-    }
-    showLevelScreen();
-    persistLevelIndex();
-    issueLevelStartedAnalyticsEvent();
-    if (flags().dynamicDifficulty) {
-        PlayerSkillTracker::handleLevelLoaded(*level);
-    }
-}
-
-Level* GameManager::chooseTemplate(Level* optionalLevelPrefab, int optionalLevelIndex) {
-    if (optionalLevelPrefab) {
-        return optionalLevelPrefab;
-    }
-    LevelDefinitionList* list = levels.get();
-    if (!list) {
-        return nullptr;
-    }
-    Level* prefab = optionalLevelIndex >= 0 ? list->getLevel(optionalLevelIndex) : nullptr;
-    return prefab ? prefab : list->getLevel(levelIndex);
-}
-
-void GameManager::skipLoadedLevel() {
-    Log::info("Skipping level because it demands to be skipped: " + number(levelIndex));
-    issueLevelStartedAnalyticsEvent();
-    issueLevelCompletedAnalyticsEvent();
-    ++levelIndex;
-    startRoutine(reloadLevel());
-}
-
-void GameManager::copyFromTemplate(const Level& prefab, Level& instance) {
-    if (prefab.willInterceptCompletion) {
-        instance.willInterceptCompletion = prefab.willInterceptCompletion;
-    }
-    if (prefab.willInterceptRestart) {
-        instance.willInterceptRestart = prefab.willInterceptRestart;
-    }
-    if (prefab.specialLevelPackManager) {
-        instance.specialLevelPackManager = prefab.specialLevelPackManager;
-    }
-    instance.levelIndex = prefab.levelIndex;
-}
-
-void GameManager::showLevelScreen() {
-    if (gameStartUiPrefab && showStartUIWhenLevelLoads) {
-        ui = &createScreen(*gameStartUiPrefab);
-    } else {
-        loadGameplay();
-    }
-}
-
-void GameManager::persistLevelIndex() {
-    engine::Preferences& store = GamePreferences::of(world());
-    store.setInt(LEVEL_INDEX_KEY, levelIndex);
-    store.save();
+    loader_->load(optionalLevelPrefab, optionalLevelIndex);
 }
 
 void GameManager::unloadLevel() {
-    Level* loaded = level.get();
-    if (!loaded) {
-        return;
-    }
-    if (flags().dynamicDifficulty) {
-        const LoveStoryLevelPackManager* story = LoveStoryLevelPackManager::Instance.get();
-        bool isStoryLevel =
-            loaded->isSpecialLevel && story && loaded->specialLevelPackManager == story;
-        PlayerSkillTracker::handleLevelUnloaded(*loaded, isStoryLevel);
-    }
-    world().destroy(loaded->sceneObject());
-    levelOutcome_.disconnect();
-    level.reset();
-    Log::info("Unloading level " + number(previouslyLoadedLevelIndex));
+    loader_->unload();
 }
 
-void GameManager::beginReload() {
-    if (UIManager* screen = ui.get()) {
-        world().destroy(screen->sceneObject());
-    }
-    ui.reset();
-    unloadLevel();
+void GameManager::adoptLevel(Level& loaded) {
+    loader_->adopt(loaded);
 }
 
 engine::Routine GameManager::reloadLevel(engine::Ref<Level> optionalLevelPrefab) {
-    engine::Ref<GameManager> self(this);
-    beginReload();
-    co_await engine::nextFrame();
-    if (self) {
-        loadLevel(optionalLevelPrefab.get(), -1);
-    }
+    return loader_->reload(std::move(optionalLevelPrefab));
 }
 
 engine::Routine GameManager::reloadLevel(int optionalLevelIndex) {
-    engine::Ref<GameManager> self(this);
-    beginReload();
-    co_await engine::nextFrame();
-    if (self) {
-        loadLevel(nullptr, optionalLevelIndex);
-    }
-}
-
-void GameManager::hideCurrentScreen() {
-    if (UIManager* screen = ui.get()) {
-        screen->hideAndDestroy();
-    }
-    ui.reset();
+    return loader_->reload(optionalLevelIndex);
 }
 
 void GameManager::loadGameplay() {
@@ -381,49 +139,19 @@ void GameManager::loadGameplay() {
 }
 
 UIGameplay* GameManager::showGameplayUi() {
-    hideCurrentScreen();
-    if (!gameplayUiPrefab) {
-        Log::error("GameManager has no gameplayUiPrefab: the level plays without its screen");
-        return nullptr;
-    }
-    UIGameplay& screen = createScreen(*gameplayUiPrefab);
-    ui = &screen;
-    return &screen;
+    return screens_->replaceCurrent(ScreenNavigator::gameplayScreen,
+                                    "the level plays without its screen");
 }
 
 void GameManager::handleLevelStarted() {
-    hideCurrentScreen();
+    screens_->hideCurrent();
     loadGameplay();
 }
 
 void GameManager::handleLevelFailed(const std::string& reason) {
-    setNumberOfLevelFailsInARow(numberOfLevelFailsInARow + 1);
-    hideCurrentScreen();
-    if (gameOverUiPrefab) {
-        ui = &createScreen(*gameOverUiPrefab);
-    } else {
-        Log::error("GameManager has no gameOverUiPrefab: no failure screen is shown");
-    }
+    progress_->countFailure();
+    screens_->replaceCurrent(ScreenNavigator::gameOverScreen, "no failure screen is shown");
     issueLevelFailedAnalyticsEvent(reason);
-}
-
-void GameManager::runTransition(engine::Routine routine) {
-    if (!gameTransition) {
-        Log::error("GameManager has no gameTransition: reloading without a transition");
-        startRoutine(std::move(routine));
-        return;
-    }
-    createScreen(*gameTransition).transition(std::move(routine));
-}
-
-void GameManager::runTransition(engine::Routine routine, engine::Color color) {
-    if (!gameTransition) {
-        runTransition(std::move(routine));
-        return;
-    }
-    UITransition& transition = createScreen(*gameTransition);
-    transition.color = color;
-    transition.transition(std::move(routine));
 }
 
 void GameManager::handleLevelComplete() {
@@ -431,13 +159,9 @@ void GameManager::handleLevelComplete() {
 }
 
 engine::Routine GameManager::doShowLevelComplete() {
-    hideCurrentScreen();
-    if (gameCompleteUiPrefab) {
-        UIComplete& screen = createScreen(*gameCompleteUiPrefab);
-        screen.showAdOnStart = flags().adBeforeWin && !isReviewLevel();
-        ui = &screen;
-    } else {
-        Log::error("GameManager has no gameCompleteUiPrefab: no level-complete screen is shown");
+    if (UIComplete* screen = screens_->replaceCurrent(ScreenNavigator::completeScreen,
+                                                      "no level-complete screen is shown")) {
+        screen->showAdOnStart = flags().adBeforeWin && !isReviewLevel();
     }
     issueLevelCompletedAnalyticsEvent();
     co_await engine::nextFrame();
@@ -453,8 +177,8 @@ void GameManager::handleRestartGame(bool issueRestartAnalyticsEvent, bool allowS
         return;
     }
     // Taken before the reload unloads the level, so that the event names the level restarted.
-    EventContext restarted = eventContext();
-    hideCurrentScreen();
+    LevelAnalytics::Context restarted = analytics_->context();
+    screens_->hideCurrent();
     if (loaded) {
         loaded->cancel();
     }
@@ -462,21 +186,21 @@ void GameManager::handleRestartGame(bool issueRestartAnalyticsEvent, bool allowS
         loaded->willInterceptRestart();
     } else if (loaded) {
         // The template it was made from: the list in force may have changed since it loaded.
-        Level* prefab = loadedTemplate_.get();
-        runTransition(prefab ? reloadLevel(engine::Ref<Level>(prefab))
-                             : reloadLevel(loaded->levelIndex));
+        Level* prefab = loader_->loadedTemplate();
+        screens_->transition(prefab ? reloadLevel(engine::Ref<Level>(prefab))
+                                    : reloadLevel(loaded->levelIndex));
     } else {
-        runTransition(reloadLevel());
+        screens_->transition(reloadLevel());
     }
     if (issueRestartAnalyticsEvent) {
-        sendRestarted(restarted);
+        analytics_->sendRestarted(restarted);
     }
 }
 
 void GameManager::handleResetGame() {
-    hideCurrentScreen();
+    screens_->hideCurrent();
     levelIndex = 1;
-    runTransition(reloadLevel());
+    screens_->transition(reloadLevel());
 }
 
 void GameManager::handleAdvanceLevel(bool shouldTransition, bool shouldIncrementLevelIndex,
@@ -513,54 +237,22 @@ void GameManager::handleAdvanceLevel(bool shouldTransition, bool shouldIncrement
 
 void GameManager::transitionToNextLevel(bool shouldTransition, bool showAd,
                                         Level* optionalLevelPrefab) {
-    hideCurrentScreen();
+    screens_->hideCurrent();
     engine::Routine reload =
         optionalLevelPrefab ? reloadLevel(engine::Ref<Level>(optionalLevelPrefab)) : reloadLevel();
     if (shouldTransition) {
-        runTransition(std::move(reload));
+        screens_->transition(std::move(reload));
     } else {
         startRoutine(std::move(reload));
     }
 }
 
 bool GameManager::incrementLevelIndex() {
-    if (isSpecialLevelLoaded()) {
-        return false;
-    }
-    wasLevelIndexDecrementedSinceLastIncrement = false;
-    ++levelIndex;
-    persistLevelIndex();
-    if (levelIndex == maxLevelIndex + 2) {
-        markEveryPack();
-    }
-    return true;
-}
-
-void GameManager::markEveryPack() {
-    if (LoveStoryLevelPackManager* pack = LoveStoryLevelPackManager::Instance.get()) {
-        pack->addExclamationMark();
-    }
-    if (LovePosesLevelPackManager* pack = LovePosesLevelPackManager::Instance.get()) {
-        pack->addExclamationMark();
-    }
-    if (PoleDancingLevelPackManager* pack = PoleDancingLevelPackManager::Instance.get()) {
-        pack->addExclamationMark();
-    }
-    if (ChallengesLevelPackManager* challenges = ChallengesLevelPackManager::Instance.get()) {
-        challenges->addExclamationMark();
-    }
-    if (RewardManager* rewards = RewardManager::Instance.get()) {
-        rewards->addExclamationMark();
-    }
+    return progress_->increment();
 }
 
 bool GameManager::decrementLevelIndex() {
-    if (isSpecialLevelLoaded()) {
-        return false;
-    }
-    wasLevelIndexDecrementedSinceLastIncrement = true;
-    --levelIndex;
-    return true;
+    return progress_->decrement();
 }
 
 bool GameManager::isReviewLevel() const {
@@ -568,112 +260,46 @@ bool GameManager::isReviewLevel() const {
     return loaded && loaded->getComponent<RequestReview>();
 }
 
-template <class Screen>
-Screen* GameManager::replaceLevelByScreen(const engine::Ref<Screen>& screenTemplate,
-                                          const char* field) {
-    hideCurrentScreen();
-    unloadLevel();
-    if (!screenTemplate) {
-        Log::error(std::string("GameManager has no ") + field + ": no screen is shown");
-        return nullptr;
-    }
-    Screen& screen = createScreen(*screenTemplate);
-    ui = &screen;
-    return &screen;
-}
-
 UIStore* GameManager::showStoreUi() {
-    return replaceLevelByScreen(storeUiPrefab, "storeUiPrefab");
+    return screens_->replaceLevel(ScreenNavigator::storeScreen);
 }
 
 VIPRewardUI* GameManager::showRewardUi() {
-    return replaceLevelByScreen(rewardUiPrefab, "rewardUiPrefab");
+    return screens_->replaceLevel(ScreenNavigator::rewardScreen);
 }
 
 SpecialLevelAdUI* GameManager::showSpecialLevelPackAdUi() {
-    return replaceLevelByScreen(specialLevelAdUI, "specialLevelAdUI");
+    return screens_->replaceLevel(ScreenNavigator::packOfferScreen);
 }
 
 UIManager* GameManager::showInternetRequiredUI() {
-    if (!internetRequiredUI) {
-        Log::error("GameManager has no internetRequiredUI: no screen is shown");
-        return nullptr;
-    }
-    // A screen of the template's own class standing among the roots (three levels deep).
-    UIManager& prefab = *internetRequiredUI;
-    for (const auto& root : world().roots()) {
-        std::vector<UIManager*> screens;
-        TransformUtils::findAll<UIManager>(&root->transform(), screens, 2, false);
-        for (UIManager* screen : screens) {
-            if (typeid(*screen) == typeid(prefab) && !screen->sceneObject().isPendingDestroy()) {
-                return screen;
-            }
-        }
-    }
-    return &createScreen(prefab);
+    return screens_->showInternetRequired();
 }
 
 UIModalTextDialog* GameManager::showModalTextDialogUi(const std::string& title,
                                                       const std::string& message, bool success) {
-    hideModal();
-    if (!modalTextDialogUI) {
-        Log::error("GameManager has no modalTextDialogUI: the message is not shown: " + message);
-        return nullptr;
-    }
-    UIModalTextDialog& dialog = createScreen(*modalTextDialogUI);
-    dialog.setMessage(title, message, success);
-    return &dialog;
-}
-
-UIModalTextDialog* GameManager::findActiveModal() const {
-    for (const auto& root : world().roots()) {
-        UIModalTextDialog* dialog =
-            TransformUtils::find<UIModalTextDialog>(&root->transform(), 1, false);
-        if (dialog) {
-            return dialog;
-        }
-    }
-    return nullptr;
+    return screens_->showModal(title, message, success);
 }
 
 void GameManager::hideModal() {
-    if (UIModalTextDialog* dialog = findActiveModal()) {
-        dialog->hideAndDestroy();
-    }
+    screens_->hideModal();
 }
 
 void GameManager::hideModalById(const std::string& id) {
-    UIModalTextDialog* dialog = findActiveModal();
-    if (dialog && dialog->modalId == id) {
-        dialog->hideAndDestroy();
-    }
+    screens_->hideModal(id);
 }
 
 void GameManager::handleAdvanceStore() {
-    hideCurrentScreen();
-    runTransition(reloadLevel(), engine::Color::black());
+    screens_->hideCurrent();
+    screens_->transition(reloadLevel(), engine::Color::black());
 }
 
 void GameManager::showProductionDebugConsole() {
-    if (productionDebugConsole) {
-        createScreen(*productionDebugConsole);
-    }
+    screens_->showDebugConsole();
 }
 
 engine::Routine GameManager::debugLoadLevel(int index) {
-    engine::Ref<GameManager> self(this);
-    if (UIManager* screen = ui.get()) {
-        world().destroy(screen->sceneObject());
-    }
-    ui.reset();
-    unloadLevel();
-    levelIndex = index;
-    co_await engine::nextFrame();
-    if (!self) {
-        co_return;
-    }
-    loadLevel(nullptr, -1);
-    persistLevelIndex();
+    return loader_->reloadAt(index);
 }
 
 void GameManager::loadNextLevel() {
@@ -693,95 +319,28 @@ engine::Routine GameManager::doRequestReview() {
     co_await engine::nextFrame();
 }
 
-GameManager::EventContext GameManager::eventContext() const {
-    const Level* loaded = level.get();
-    if (!loaded) {
-        return {};
-    }
-    return {loaded->isSpecialLevel, loaded->specialLevelPackName, loaded->levelIndex};
-}
-
-void GameManager::logEvent(std::string_view eventName, const EventContext& context) const {
-    if (!Log::isEnabled()) {
-        return;
-    }
-    Log::info("Issuing " + std::string(eventName) + " analytics event: Level Index: " +
-              number(levelIndex) + " Is Special: " + boolText(context.isSpecial) +
-              " Special Pack Name: " + context.packName +
-              " Special Level Index: " + number(context.specialIndex) + " ");
-}
-
-template <class Send>
-void GameManager::sendToSinks(Send&& send) {
-    for (const engine::Ref<AnalyticsHelper>& entry : analyticsHelpers) {
-        AnalyticsHelper* sink = entry.get();
-        if (!sink) {
-            continue;
-        }
-        try {
-            send(*sink);
-        } catch (const std::exception& error) {
-            Log::error("Analytics sink " + std::string(sink->typeName()) + " on '" + sink->name() +
-                       "' failed, skipped: " + error.what());
-        }
-    }
-}
-
 void GameManager::issueLevelStartedAnalyticsEvent() {
-    EventContext context = eventContext();
-    logEvent("Level Started", context);
-    sendToSinks([&](AnalyticsHelper& sink) {
-        sink.OnLevelStarted(levelIndex, context.isSpecial, context.packName, context.specialIndex);
-    });
+    analytics_->sendStarted();
 }
 
 void GameManager::issueLevelCompletedAnalyticsEvent() {
-    EventContext context = eventContext();
-    logEvent("Level Completed", context);
-    sendToSinks([&](AnalyticsHelper& sink) {
-        sink.OnLevelComplete(levelIndex, context.isSpecial, context.packName, context.specialIndex);
-    });
+    analytics_->sendCompleted();
 }
 
 void GameManager::issueLevelSkippedAnalyticsEvent() {
-    EventContext context = eventContext();
-    logEvent("Level Skipped", context);
-    sendToSinks([&](AnalyticsHelper& sink) {
-        sink.OnLevelSkipped(levelIndex, context.isSpecial, context.packName, context.specialIndex);
-    });
+    analytics_->sendSkipped();
 }
 
 void GameManager::issueLevelRestartdAnalyticsEvent() {
-    sendRestarted(eventContext());
-}
-
-void GameManager::sendRestarted(const EventContext& context) {
-    logEvent("Level Restart", context);
-    sendToSinks([&](AnalyticsHelper& sink) {
-        sink.OnLevelRestarted(levelIndex, context.isSpecial, context.packName,
-                              context.specialIndex);
-    });
+    analytics_->sendRestarted(analytics_->context());
 }
 
 void GameManager::issueLevelFailedAnalyticsEvent(const std::string& reason) {
-    EventContext context = eventContext();
-    logEvent("Level Failed", context);
-    sendToSinks([&](AnalyticsHelper& sink) {
-        sink.OnLevelFailed(levelIndex, reason, context.isSpecial, context.packName,
-                           context.specialIndex);
-    });
-    if (numberOfLevelFailsInARow > kExcessiveFailuresInARow) {
-        issueExcessiveFailuresInARowAnalyticsEvent();
-    }
+    analytics_->sendFailed(reason);
 }
 
 void GameManager::issueExcessiveFailuresInARowAnalyticsEvent() {
-    EventContext context = eventContext();
-    logEvent("LevelExcessiveFailures", context);
-    sendToSinks([&](AnalyticsHelper& sink) {
-        sink.OnLevelExcessiveFailures(levelIndex, numberOfLevelFailsInARow, context.isSpecial,
-                                      context.packName, context.specialIndex);
-    });
+    analytics_->sendExcessiveFailures();
 }
 
 void GameManager::describe(engine::TypeBuilder<GameManager>& type) {

@@ -3,6 +3,8 @@
 // the preferences), the one loaded level and the one current screen, the level lists and
 // which is in force, every load, unload and reload of a level with its analytics events, and
 // what follows when a level ends or a screen navigates (complete, fail, restart, advance...).
+// It holds the fields content sets and decides what follows an outcome; the work is done by
+// its LevelLoader, ScreenNavigator, LevelAnalytics and LevelProgress, which it owns.
 // Instance is set when its object is created; start-up runs on its first frame. Main thread.
 
 #include "engine/core/Color.h"
@@ -13,6 +15,7 @@
 #include "engine/routine/Routine.h"
 #include "shell/screens/GameFlow.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,8 +25,11 @@ namespace posegame {
 class AnalyticsHelper;
 class FeatureFlags;
 class Level;
-struct LevelOutcome;
+class LevelAnalytics;
 class LevelDefinitionList;
+class LevelLoader;
+class LevelProgress;
+class ScreenNavigator;
 class SpecialLevelAdUI;
 class UIComplete;
 class UIGameplay;
@@ -37,6 +43,9 @@ class GameManager : public GameFlow {
 public:
     static inline engine::Ref<GameManager> Instance;
     static constexpr std::string_view LEVEL_INDEX_KEY = "LevelIndex";
+
+    GameManager();
+    ~GameManager() override;
 
     // Screen templates, set in the scene.
     engine::Ref<UIManager> internetRequiredUI;
@@ -110,6 +119,8 @@ public:
     bool isSpecialLevelLoaded() const;
     /// The loaded level's pack name, "" without a level.
     std::string getSpecialLevelPackName() const;
+    /// The scene's FeatureFlags; throws std::logic_error when the scene has none.
+    FeatureFlags& flags() const;
 
     /// Picks levelsA and levelsB by FeatureFlags.compatibilityVersion (0 and 1: the older
     /// lists; otherwise they stay as configured).
@@ -183,7 +194,8 @@ public:
     /// Replaces any modal dialog by a new one with the message; not the current screen.
     UIModalTextDialog* showModalTextDialogUi(const std::string& title, const std::string& message,
                                              bool success);
-    /// Hides the first active modal dialog among the scene roots and their children.
+    /// Hides the first active modal dialog among the scene roots and their children that is
+    /// not fading out already.
     void hideModal();
     /// The same, only when that dialog's modalId is `id`.
     void hideModalById(const std::string& id);
@@ -211,49 +223,13 @@ public:
     static void describe(engine::TypeBuilder<GameManager>& type);
 
 private:
-    struct EventContext {
-        bool isSpecial = false;
-        std::string packName;
-        int specialIndex = 0;
-    };
-
-    FeatureFlags& flags() const;
-    void migrateFirstLaunch();
     void switchLogging();
-    void collectAnalyticsHelpers();
-    void openGame();
-    Level* chooseTemplate(Level* optionalLevelPrefab, int optionalLevelIndex);
-    void skipLoadedLevel();
-    void copyFromTemplate(const Level& prefab, Level& instance);
-    void showLevelScreen();
-    void persistLevelIndex();
-    void hideCurrentScreen();
-    /// Instantiates gameTransition and starts `routine` behind it; without a template the
-    /// routine runs on the controller.
-    void runTransition(engine::Routine routine);
-    void runTransition(engine::Routine routine, engine::Color color);
-    template <class Screen>
-    Screen* replaceLevelByScreen(const engine::Ref<Screen>& screenTemplate, const char* field);
-    UIModalTextDialog* findActiveModal() const;
-    void markEveryPack();
-    void sendRestarted(const EventContext& context);
-    void beginReload();
-    EventContext eventContext() const;
-    void logEvent(std::string_view eventName, const EventContext& context) const;
-    /// Calls `send` on every live sink in list order; logs and skips a sink that throws.
-    template <class Send>
-    void sendToSinks(Send&& send);
 
-    /// Instantiates a screen template and hands the screen this controller.
-    template <class Screen>
-    Screen& createScreen(Screen& screenTemplate);
-    void handleLevelOutcome(const LevelOutcome& outcome);
-    void setNumberOfLevelFailsInARow(int count);
-
-    /// The loaded level's outcome listener; ends with the level.
-    engine::Connection levelOutcome_;
-    /// The template the loaded level was instantiated from; none for an adopted level.
-    engine::Ref<Level> loadedTemplate_;
+    // The controller's parts, each working on the fields above; created with the controller.
+    std::unique_ptr<LevelProgress> progress_;
+    std::unique_ptr<LevelAnalytics> analytics_;
+    std::unique_ptr<ScreenNavigator> screens_;
+    std::unique_ptr<LevelLoader> loader_;
 };
 
 }  // namespace posegame

@@ -111,6 +111,9 @@ public:
     std::vector<T*> findObjectsOfType(bool includeInactive = false) const;
     /// Destroys at once every scene root not kept across scenes (scene loading uses it).
     void unloadScene();
+    /// The name of the scene loaded last ("" before any); scene loading sets it.
+    const std::string& activeSceneName() const { return activeSceneName_; }
+    void setActiveSceneName(std::string name) { activeSceneName_ = std::move(name); }
 
     /// Runs one frame of `unscaledDeltaSeconds` (clamped to the maximum delta).
     void step(float unscaledDeltaSeconds);
@@ -185,6 +188,7 @@ private:
     int nextHookId_ = 1;
     std::vector<std::pair<std::type_index, std::unique_ptr<WorldService>>> services_;
     World* previousCurrent_ = nullptr;
+    std::string activeSceneName_;
 };
 
 template <class T>

@@ -122,25 +122,23 @@ std::optional<PositionAndRotation> CameraMultiTarget::frame(
     float maxZ = -engine::math::kInfinity;
     float maxRight = -engine::math::kInfinity, minLeft = engine::math::kInfinity;
     float maxUp = -engine::math::kInfinity, minDown = engine::math::kInfinity;
-    bool any = false;
     for (const engine::Ref<engine::SceneObject>& target : targets) {
         const engine::SceneObject* object = target.get();
         if (!object) {
-            continue;
+            throw std::runtime_error("a target has been destroyed or was never set");
         }
         engine::Vec3 p = toCamera * object->transform().position();
         if (!engine::math::isFinite(p)) {
             throw std::runtime_error(
                 fmt::format("target '{}' has no finite position", object->name()));
         }
-        any = true;
         maxZ = std::max(maxZ, p.z);
         maxRight = std::max(maxRight, p.x - p.z * tanH);
         minLeft = std::min(minLeft, p.x + p.z * tanH);
         maxUp = std::max(maxUp, p.y - p.z * tanV);
         minDown = std::min(minDown, p.y + p.z * tanV);
     }
-    if (!any) {
+    if (targets.empty()) {
         return std::nullopt;
     }
     float planeZ = maxZ + kPlaneOffset;
@@ -185,7 +183,7 @@ void CameraMultiTarget::updateCamera() {
     try {
         std::optional<PositionAndRotation> framing = frame(*camera, _targets);
         if (!framing) {
-            return;  // every target is gone: nothing to frame
+            return;
         }
         engine::Transform& moved = orientedTransform();
         float deltaTime = time().deltaTime();

@@ -61,7 +61,8 @@ public:
     /// The camera whose field of view and aspect are used: the one on this object, else the
     /// main camera (taken when needed while empty).
     engine::Ref<engine::Camera> _camera;
-    /// The objects kept in view; destroyed ones are passed over.
+    /// The objects kept in view; one destroyed while listed makes the next update fail, which
+    /// clears the list.
     std::vector<engine::Ref<engine::SceneObject>> _targets;
     DebugProjection _debugProjection = DebugProjection::ROTATED;
     UpdateType updateType = UpdateType::FixedUpdate;
@@ -94,21 +95,24 @@ public:
     /// The camera in use (see _camera), or nullptr when there is none.
     engine::Camera* getCamera();
 
-    /// The framing for the live targets with getCamera(); see the two-argument form.
+    /// The framing for the targets with getCamera(); see the two-argument form.
     PositionAndRotation TargetPositionAndRotation();
     /// Where a camera with `camera`'s field of view and aspect frames `targets` from the
-    /// viewing direction. With no live target the position is the moved object's current one.
-    /// Throws std::runtime_error when a target's position is not finite.
+    /// viewing direction. With no target the position is the moved object's current one.
+    /// Throws std::runtime_error when a target is destroyed (or an entry empty) or its
+    /// position is not finite.
     PositionAndRotation TargetPositionAndRotation(
         const engine::Camera& camera, const std::vector<engine::Ref<engine::SceneObject>>& targets);
-    /// The framing, or nothing when no target is alive.
+    /// The framing, or nothing when there is no target; throws as TargetPositionAndRotation.
     std::optional<PositionAndRotation> frame(
         const engine::Camera& camera,
         const std::vector<engine::Ref<engine::SceneObject>>& targets) const;
 
     /// With targets and a camera on this object, puts the camera on the framing at once.
     void alignCameraImmediately();
-    /// One smoothed step towards the framing, when moving is on and a target is alive.
+    /// One smoothed step towards the framing, when moving is on and there are targets. A
+    /// failure (a target destroyed, a position not finite) is logged as the error "Error
+    /// updating CameraMultiTarget " + reason and clears the targets.
     void updateCamera();
     /// Called by the tools after a field changed: with updateCameraInEditor, aligns the camera
     /// when the framing differs from the last one aligned to.

@@ -25,12 +25,8 @@ constexpr int kHudButtonSearchDepth = 3;
 void BlendShapeLevel::awake() {
     Level::awake();
     if (InputManager* input = inputManager.get()) {
-        engine::Ref<BlendShapeLevel> self(this);
-        touchListenerId_ = input->touchToggleListeners.add([self](bool down) {
-            if (BlendShapeLevel* level = self.get()) {
-                level->handleTouchDown(down);
-            }
-        });
+        touchConnection_ = input->touchToggleListeners.connect(
+            [this](bool down, engine::Vec2) { handleTouchDown(down); });
     }
     collectGuidePoints(kCreationSearchDepth);
     holdIkWeights();
@@ -71,9 +67,7 @@ void BlendShapeLevel::onDisable() {
 }
 
 void BlendShapeLevel::onDestroy() {
-    if (InputManager* input = inputManager.get()) {
-        input->touchToggleListeners.remove(touchListenerId_);
-    }
+    touchConnection_.disconnect();
 }
 
 void BlendShapeLevel::collectGuidePoints(int depth) {

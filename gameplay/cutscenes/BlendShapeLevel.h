@@ -5,6 +5,7 @@
 // template; GameManager instantiates it. Main thread.
 
 #include "engine/core/Ref.h"
+#include "engine/core/Signal.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/routine/Routine.h"
 #include "gameplay/guidepoints/GuidePoint.h"
@@ -71,7 +72,7 @@ private:
     engine::Routine cancelOverlappingTouchesAfterPhysicsStep();
     void hideHudContinueButton();
 
-    int touchListenerId_ = 0;
+    engine::Connection touchConnection_;
     bool failed_ = false;
 };
 

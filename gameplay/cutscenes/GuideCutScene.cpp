@@ -32,22 +32,14 @@ void GuideCutScene::start() {
     bindProgressBar(progressProvider.get());
     BlendShapeLevel* owner = level.get();
     if (InputManager* input = owner ? owner->inputManager.get() : nullptr) {
-        engine::Ref<GuideCutScene> self(this);
-        touchListenerId_ = input->touchToggleListeners.add([self](bool down) {
-            if (GuideCutScene* step = self.get()) {
-                step->handleTouchToggled(down);
-            }
-        });
-        listenedInput_ = input;
+        touchConnection_ = input->touchToggleListeners.connect(
+            [this](bool down, engine::Vec2) { handleTouchToggled(down); });
     }
     startRoutine(monitorProgress());
 }
 
 void GuideCutScene::onDisable() {
-    if (InputManager* input = listenedInput_.get()) {
-        input->touchToggleListeners.remove(touchListenerId_);
-    }
-    listenedInput_.reset();
+    touchConnection_.disconnect();
     bindProgressBar(nullptr);
 }
 

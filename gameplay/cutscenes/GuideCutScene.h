@@ -5,6 +5,7 @@
 // at the end of the next frame, without the delay). Lives in level templates. Main thread.
 
 #include "engine/core/Ref.h"
+#include "engine/core/Signal.h"
 #include "engine/routine/Routine.h"
 #include "gameplay/cutscenes/CutScene.h"
 #include "gameplay/guidepoints/GuidePoint.h"
@@ -14,8 +15,6 @@
 #include <vector>
 
 namespace posegame {
-
-class InputManager;
 
 class GuideCutScene : public CutScene {
 public:
@@ -60,8 +59,7 @@ private:
     bool progressBelowThreshold();
     void bindProgressBar(ProgressProvider* provider);
 
-    engine::Ref<InputManager> listenedInput_;
-    int touchListenerId_ = 0;
+    engine::Connection touchConnection_;
     bool warnedNoLevel_ = false;
 };
 

@@ -150,11 +150,12 @@ void BlendShapeGuidePoint::recalculateBounds() {
     bounds = engine::Bounds(joint.center, joint.size() * boundsMultiplier);
 }
 
-void BlendShapeGuidePoint::handleTouchToggled(engine::Vec3 worldPosition, bool touchDown) {
-    GuidePoint::handleTouchToggled(worldPosition, touchDown);
+void BlendShapeGuidePoint::handleTouchToggled(engine::Vec3 worldPosition, bool touchDown,
+                                              engine::Vec3 rawWorldPosition) {
+    GuidePoint::handleTouchToggled(worldPosition, touchDown, rawWorldPosition);
     if (touchDown && isTouchDown) {
         recalculateBounds();
-        if (getTouchDistanceToControlPoint() > touchDistanceToPointToMove) {
+        if (distanceToControlPoint(rawWorldPosition) > touchDistanceToPointToMove) {
             isTouchDown = false;
         }
     }

@@ -56,7 +56,9 @@ public:
     /// point onto the targets over `duration` from the end of this frame; false when not
     /// allowed or solved already. The touch plane stays as it is for the other points.
     bool autocomplete(float duration) override;
-    void handleTouchToggled(engine::Vec3 worldPosition, bool touchDown) override;
+    /// A touch down further than `touchDistanceToPointToMove` from the control point is dropped.
+    void handleTouchToggled(engine::Vec3 worldPosition, bool touchDown,
+                            engine::Vec3 rawWorldPosition) override;
     void cancelTouch() override;
     /// `p` inside the bounds, else the nearest point of them.
     engine::Vec3 snapToBounds(engine::Vec3 p) override { return bounds.closestPoint(p); }

@@ -64,30 +64,20 @@ void GuidePoint::initialieReferences() {
 
 void GuidePoint::addListeners() {
     TouchPlane* plane = touchPlane.get();
-    if (!plane || listenedPlane_) {
+    if (!plane || toggleConnection_.connected()) {
         return;
     }
-    engine::Ref<GuidePoint> self(this);
-    toggleListenerId_ = plane->touchToggleListeners.add([self](engine::Vec3 position, bool down) {
-        if (GuidePoint* point = self.get()) {
-            point->handleTouchToggled(position, down);
-        }
-    });
-    moveListenerId_ =
-        plane->touchMovementListeners.add([self](engine::Vec3 position, engine::Vec3 delta) {
-            if (GuidePoint* point = self.get()) {
-                point->handleTouchMoved(position, delta);
-            }
+    toggleConnection_ = plane->touchToggleListeners.connect(
+        [this](engine::Vec3 position, bool down, engine::Vec3 rawPosition) {
+            handleTouchToggled(position, down, rawPosition);
         });
-    listenedPlane_ = plane;
+    moveConnection_ = plane->touchMovementListeners.connect(
+        [this](engine::Vec3 position, engine::Vec3 delta) { handleTouchMoved(position, delta); });
 }
 
 void GuidePoint::removeListeners() {
-    if (TouchPlane* plane = listenedPlane_.get()) {
-        plane->touchToggleListeners.remove(toggleListenerId_);
-        plane->touchMovementListeners.remove(moveListenerId_);
-    }
-    listenedPlane_.reset();
+    toggleConnection_.disconnect();
+    moveConnection_.disconnect();
 }
 
 bool GuidePoint::autocomplete(float duration) {
@@ -102,7 +92,8 @@ void GuidePoint::fixedUpdate() {
     }
 }
 
-void GuidePoint::handleTouchToggled(engine::Vec3 worldPosition, bool touchDown) {
+void GuidePoint::handleTouchToggled(engine::Vec3 worldPosition, bool touchDown,
+                                    engine::Vec3 rawWorldPosition) {
     if (touchDown && autocompleted) {
         return;
     }
@@ -140,12 +131,13 @@ void GuidePoint::triggerVibrationFeedbackForAutocompletion() {
 }
 
 float GuidePoint::getTouchDistanceToControlPoint() const {
-    const engine::Transform* handle = controlPoint.get();
     const TouchPlane* plane = touchPlane.get();
-    if (!handle || !plane) {
-        return engine::math::kInfinity;
-    }
-    return glm::length(handle->position() - plane->lastRawTouchPosition);
+    return plane ? distanceToControlPoint(plane->lastRawTouchPosition) : engine::math::kInfinity;
+}
+
+float GuidePoint::distanceToControlPoint(engine::Vec3 worldPosition) const {
+    const engine::Transform* handle = controlPoint.get();
+    return handle ? glm::length(handle->position() - worldPosition) : engine::math::kInfinity;
 }
 
 float GuidePoint::getTouchDistanceToControlPointRespectIgnoredAxis() const {

@@ -8,6 +8,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Signal.h"
 #include "engine/core/Transform.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/routine/Routine.h"
@@ -56,7 +57,9 @@ public:
     virtual bool autocomplete(float duration);
     /// Physics-step hook: a dragged body never drifts.
     void fixedUpdate() override;
-    virtual void handleTouchToggled(engine::Vec3 worldPosition, bool touchDown);
+    /// `rawWorldPosition`: the plane hit before the touch plane's ignored axes were locked.
+    virtual void handleTouchToggled(engine::Vec3 worldPosition, bool touchDown,
+                                    engine::Vec3 rawWorldPosition);
     virtual void cancelTouch();
     virtual void setTouchPaused(bool paused) { isTouchPaused = paused; }
     virtual engine::Vec3 snapToBounds(engine::Vec3 p) { return p; }
@@ -77,6 +80,8 @@ public:
     static void describe(engine::TypeBuilder<GuidePoint>& type);
 
 protected:
+    /// From the control point to `worldPosition`; infinite without a control point.
+    float distanceToControlPoint(engine::Vec3 worldPosition) const;
     /// `v` with the components of the touch plane's ignored axes zeroed.
     engine::Vec3 zeroIgnoredAxes(engine::Vec3 v) const;
     /// The feature switch that lets handles snap back to their bones on touch up.
@@ -91,9 +96,8 @@ private:
     void addListeners();
     void removeListeners();
 
-    engine::Ref<TouchPlane> listenedPlane_;
-    int toggleListenerId_ = 0;
-    int moveListenerId_ = 0;
+    engine::Connection toggleConnection_;
+    engine::Connection moveConnection_;
 };
 
 }  // namespace posegame

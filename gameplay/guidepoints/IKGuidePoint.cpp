@@ -262,10 +262,11 @@ void IKGuidePoint::fixedUpdate() {
     }
 }
 
-void IKGuidePoint::handleTouchToggled(engine::Vec3 worldPosition, bool touchDown) {
+void IKGuidePoint::handleTouchToggled(engine::Vec3 worldPosition, bool touchDown,
+                                      engine::Vec3 rawWorldPosition) {
     if (touchDown) {
         if (touchDistanceToPointToMove > 0 &&
-            getTouchDistanceToControlPoint() > touchDistanceToPointToMove) {
+            distanceToControlPoint(rawWorldPosition) > touchDistanceToPointToMove) {
             return;
         }
         cancelMovingToBone();
@@ -275,7 +276,7 @@ void IKGuidePoint::handleTouchToggled(engine::Vec3 worldPosition, bool touchDown
         movingToBone = true;
         startRoutine(snapBackAtEndOfFrame(kSnapBackSeconds));
     }
-    GuidePoint::handleTouchToggled(worldPosition, touchDown);
+    GuidePoint::handleTouchToggled(worldPosition, touchDown, rawWorldPosition);
     if (const engine::Transform* handle = controlPoint.get()) {
         deltaTouchStartPositionToControlPoint = handle->position() - worldTouchPosition;
     }

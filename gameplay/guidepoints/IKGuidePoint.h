@@ -75,7 +75,8 @@ public:
     float getProgress() override;
     bool autocomplete(float duration) override;
     void fixedUpdate() override;
-    void handleTouchToggled(engine::Vec3 worldPosition, bool touchDown) override;
+    void handleTouchToggled(engine::Vec3 worldPosition, bool touchDown,
+                            engine::Vec3 rawWorldPosition) override;
     engine::Vec3 snapToBounds(engine::Vec3 p) override;
     void handleTouchMoved(engine::Vec3 worldPosition, engine::Vec3 touchDelta) override;
 

@@ -55,12 +55,13 @@ void IKHeadPoint::handleTouchMoved(engine::Vec3 worldPosition, engine::Vec3 touc
     }
 }
 
-void IKHeadPoint::handleTouchToggled(engine::Vec3 worldPosition, bool touchDown) {
+void IKHeadPoint::handleTouchToggled(engine::Vec3 worldPosition, bool touchDown,
+                                     engine::Vec3 rawWorldPosition) {
     if (!touchDown && isTouchDown && initialized && snapsBack() && !movingToBone) {
         movingToBone = true;
         startRoutine(snapBackAtEndOfFrame());
     }
-    GuidePoint::handleTouchToggled(worldPosition, touchDown);
+    GuidePoint::handleTouchToggled(worldPosition, touchDown, rawWorldPosition);
 }
 
 engine::Routine IKHeadPoint::snapBackAtEndOfFrame() {

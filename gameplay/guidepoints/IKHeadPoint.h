@@ -22,7 +22,8 @@ public:
     /// Start hook: after four frames the point moves onto the head bone.
     void start() override;
     void update() override;
-    void handleTouchToggled(engine::Vec3 worldPosition, bool touchDown) override;
+    void handleTouchToggled(engine::Vec3 worldPosition, bool touchDown,
+                            engine::Vec3 rawWorldPosition) override;
     void handleTouchMoved(engine::Vec3 worldPosition, engine::Vec3 touchDelta) override;
 
     /// The control point goes to the head bone.

@@ -11,20 +11,14 @@ namespace posegame {
 void IKRestrictBoneMovement::start() {
     touchPlane = TransformUtils::findParent<TouchPlane>(&transform(), true);
     if (TouchPlane* plane = touchPlane.get()) {
-        engine::Ref<IKRestrictBoneMovement> self(this);
-        toggleListenerId_ =
-            plane->touchToggleListeners.add([self](engine::Vec3 position, bool down) {
-                if (IKRestrictBoneMovement* restriction = self.get()) {
-                    restriction->handleTouchToggled(position, down);
-                }
+        toggleConnection_ = plane->touchToggleListeners.connect(
+            [this](engine::Vec3 position, bool down, engine::Vec3 rawPosition) {
+                handleTouchToggled(position, down, rawPosition);
             });
-        moveListenerId_ =
-            plane->touchMovementListeners.add([self](engine::Vec3 position, engine::Vec3 delta) {
-                if (IKRestrictBoneMovement* restriction = self.get()) {
-                    restriction->handleTouchMoved(position, delta);
-                }
+        moveConnection_ = plane->touchMovementListeners.connect(
+            [this](engine::Vec3 position, engine::Vec3 delta) {
+                handleTouchMoved(position, delta);
             });
-        listenedPlane_ = plane;
     }
     startRoutine(snapshotAtEndOfFrame());
 }
@@ -48,15 +42,8 @@ void IKRestrictBoneMovement::lateUpdate() {
 }
 
 void IKRestrictBoneMovement::onDisable() {
-    removeListeners();
-}
-
-void IKRestrictBoneMovement::removeListeners() {
-    if (TouchPlane* plane = listenedPlane_.get()) {
-        plane->touchToggleListeners.remove(toggleListenerId_);
-        plane->touchMovementListeners.remove(moveListenerId_);
-    }
-    listenedPlane_.reset();
+    toggleConnection_.disconnect();
+    moveConnection_.disconnect();
 }
 
 void IKRestrictBoneMovement::describe(engine::TypeBuilder<IKRestrictBoneMovement>& type) {

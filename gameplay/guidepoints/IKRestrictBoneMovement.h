@@ -6,6 +6,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Signal.h"
 #include "engine/ik/EffectorType.h"
 #include "engine/ik/IkBody.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -30,20 +31,20 @@ public:
     void start() override;
     /// After animation: the body effector's position weight = bodyPositionWeight.
     void lateUpdate() override;
+    /// Stops listening to the touch plane; only start listens.
     void onDisable() override;
 
-    virtual void handleTouchToggled(engine::Vec3 worldPosition, bool touchDown) {}
+    virtual void handleTouchToggled(engine::Vec3 worldPosition, bool touchDown,
+                                    engine::Vec3 rawWorldPosition) {}
     virtual void handleTouchMoved(engine::Vec3 worldPosition, engine::Vec3 touchDelta) {}
 
     static void describe(engine::TypeBuilder<IKRestrictBoneMovement>& type);
 
 private:
     engine::Routine snapshotAtEndOfFrame();
-    void removeListeners();
 
-    engine::Ref<TouchPlane> listenedPlane_;
-    int toggleListenerId_ = 0;
-    int moveListenerId_ = 0;
+    engine::Connection toggleConnection_;
+    engine::Connection moveConnection_;
 };
 
 }  // namespace posegame

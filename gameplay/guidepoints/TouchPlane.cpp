@@ -52,29 +52,20 @@ void TouchPlane::onDisable() {
 
 void TouchPlane::subscribe() {
     InputManager* input = inputManager.get();
-    if (touchListenersEnabled || !input || subscribedTo_) {
+    if (touchListenersEnabled || !input || toggleConnection_.connected()) {
         return;
     }
-    engine::Ref<TouchPlane> self(this);
-    toggleListenerId_ = input->touchToggleListeners.add([self](bool down) {
-        if (TouchPlane* plane = self.get()) {
-            plane->handleTouchDown(down);
-        }
-    });
-    moveListenerId_ = input->touchMovementListeners.add([self](engine::Vec2 delta) {
-        if (TouchPlane* plane = self.get()) {
-            plane->handleTouchMoved(delta);
-        }
-    });
-    subscribedTo_ = input;
+    toggleConnection_ = input->touchToggleListeners.connect(
+        [this](bool down, engine::Vec2 screenPosition) { handleTouchDown(down, screenPosition); });
+    moveConnection_ = input->touchMovementListeners.connect(
+        [this](engine::Vec2 delta, engine::Vec2 screenPosition) {
+            handleTouchMoved(delta, screenPosition);
+        });
 }
 
 void TouchPlane::unsubscribe() {
-    if (InputManager* input = subscribedTo_.get()) {
-        input->touchToggleListeners.remove(toggleListenerId_);
-        input->touchMovementListeners.remove(moveListenerId_);
-    }
-    subscribedTo_.reset();
+    toggleConnection_.disconnect();
+    moveConnection_.disconnect();
 }
 
 void TouchPlane::update() {
@@ -125,11 +116,9 @@ std::optional<engine::Vec3> TouchPlane::getTouchPositionOnPlane(engine::Vec2 scr
     return hit;
 }
 
-void TouchPlane::handleTouchDown(bool down) {
+void TouchPlane::handleTouchDown(bool down, engine::Vec2 screenPosition) {
     if (down) {
-        InputManager* input = inputManager.get();
-        std::optional<engine::Vec3> hit =
-            input ? getTouchPositionOnPlane(input->endTouch) : std::nullopt;
+        std::optional<engine::Vec3> hit = getTouchPositionOnPlane(screenPosition);
         missedTouch_ = !hit;
         if (missedTouch_) {
             return;
@@ -139,15 +128,14 @@ void TouchPlane::handleTouchDown(bool down) {
     } else if (std::exchange(missedTouch_, false)) {
         return;
     }
-    touchToggleListeners.invoke(lastTouchPosition, down);
+    touchToggleListeners.emit(lastTouchPosition, down, lastRawTouchPosition);
 }
 
-void TouchPlane::handleTouchMoved(engine::Vec2 delta) {
-    InputManager* input = inputManager.get();
-    if (ignoreTouches || missedTouch_ || !input) {
+void TouchPlane::handleTouchMoved(engine::Vec2 delta, engine::Vec2 screenPosition) {
+    if (ignoreTouches || missedTouch_) {
         return;
     }
-    if (std::optional<engine::Vec3> hit = getTouchPositionOnPlane(input->endTouch)) {
+    if (std::optional<engine::Vec3> hit = getTouchPositionOnPlane(screenPosition)) {
         forceMove(*hit);
     }
 }
@@ -160,7 +148,7 @@ void TouchPlane::forceMove(engine::Vec3 position) {
         if (length > limit) {
             delta *= limit / length;
         }
-        touchMovementListeners.invoke(position, delta);
+        touchMovementListeners.emit(position, delta);
     }
     lastTouchPosition = position;
 }
@@ -180,7 +168,7 @@ void TouchPlane::moveSmoothed(float deltaTime) {
     } else {
         lastSmoothedTouchPosition = lastTouchPosition;  // lands exactly, no endless crumbs
     }
-    touchMovementListeners.invoke(lastSmoothedTouchPosition, step * movementScale);
+    touchMovementListeners.emit(lastSmoothedTouchPosition, step * movementScale);
 }
 
 void TouchPlane::placeDebugMarker() {

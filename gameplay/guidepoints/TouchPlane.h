@@ -1,12 +1,13 @@
 #pragma once
 // Turns the level's screen touches into world-space touches on a plane through this object
 // (normal: its forward): toggles and moves go to its own listeners, either per touch event or
-// smoothed at a limited speed each frame. Placed inside a level; subscribes to the level's
-// InputManager on its first frame and while enabled after that. Main thread.
+// smoothed at a limited speed each frame. Placed inside a level; listens to the level's
+// InputManager from its first frame while enabled. Main thread.
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Signal.h"
 #include "engine/core/Transform.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "shell/input/InputManager.h"
@@ -29,9 +30,9 @@ public:
     /// Factor applied to every emitted delta.
     float movementScale = 1;
     /// World-space moves: (touch point, delta).
-    TouchListeners<engine::Vec3, engine::Vec3> touchMovementListeners;
-    /// (touch point, finger down).
-    TouchListeners<engine::Vec3, bool> touchToggleListeners;
+    engine::Signal<engine::Vec3, engine::Vec3> touchMovementListeners;
+    /// (touch point, finger down, the touch point before the ignored axes were locked).
+    engine::Signal<engine::Vec3, bool, engine::Vec3> touchToggleListeners;
     engine::Ref<Level> level;
     /// Last plane hit before and after the ignored axes were locked.
     engine::Vec3 lastRawTouchPosition{0};
@@ -76,10 +77,10 @@ public:
     std::optional<engine::Vec3> getTouchPositionOnPlane(engine::Vec2 screenPosition);
     /// Feeds `position` (world) as if a touch had moved there.
     void forceMove(engine::Vec3 position);
-    /// Listeners on the InputManager. A touch that lands off the plane (see
-    /// getTouchPositionOnPlane) is ignored by it, its moves and release included.
-    void handleTouchDown(bool down);
-    void handleTouchMoved(engine::Vec2 delta);
+    /// Listeners on the InputManager, `screenPosition` in pixels. A touch that lands off the
+    /// plane (see getTouchPositionOnPlane) is ignored by it, its moves and release included.
+    void handleTouchDown(bool down, engine::Vec2 screenPosition);
+    void handleTouchMoved(engine::Vec2 delta, engine::Vec2 screenPosition);
 
     static void describe(engine::TypeBuilder<TouchPlane>& type);
 
@@ -89,10 +90,8 @@ private:
     void moveSmoothed(float deltaTime);
     void placeDebugMarker();
 
-    /// The InputManager the two listeners below are registered with.
-    engine::Ref<InputManager> subscribedTo_;
-    int toggleListenerId_ = 0;
-    int moveListenerId_ = 0;
+    engine::Connection toggleConnection_;
+    engine::Connection moveConnection_;
     /// The current touch landed off the plane: its moves and release are not this plane's.
     bool missedTouch_ = false;
 };

@@ -24,10 +24,14 @@ public:
 
     /// Last value returned by IsShowLevel.
     bool isShowLevel = false;
+    /// Remote switch "lawd"; 0 until the publisher's configuration arrives.
+    int lawd_V = 0;
     /// Remote switch "mggq"; 0 until the publisher's configuration arrives.
     int mggq_V = 0;
 
-    void awake() override { instance = this; }
+    /// Registers the instance and asks the publisher's core for the game configuration; a
+    /// successful answer sets lawd_V and mggq_V from the values that parse as whole numbers.
+    void awake() override;
 
     /// True when the switch "mggq" is 1: the normal level lists; else the restricted one.
     bool IsShowLevel() {
@@ -58,6 +62,7 @@ public:
                             const std::string& value);
 
 private:
+    void onGameConfig(bool success);
     /// What the publisher's SDK reports through the Java bridge ("" off the phone).
     std::string reportedString(const char* javaMethod);
 };

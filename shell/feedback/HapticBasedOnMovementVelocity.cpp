@@ -26,22 +26,15 @@ void HapticBasedOnMovementVelocity::awake() {
 
 void HapticBasedOnMovementVelocity::onEnable() {
     InputManager* input = inputManager.get();
-    if (!input || listener_ != 0) {
+    if (!input || moveConnection_.connected()) {
         return;
     }
-    engine::Ref<HapticBasedOnMovementVelocity> self(this);
-    listener_ = input->touchMovementListeners.add([self](engine::Vec2 delta) {
-        if (HapticBasedOnMovementVelocity* haptic = self.get()) {
-            haptic->handleTouchMoved(delta);
-        }
-    });
+    moveConnection_ = input->touchMovementListeners.connect(
+        [this](engine::Vec2 delta, engine::Vec2) { handleTouchMoved(delta); });
 }
 
 void HapticBasedOnMovementVelocity::onDisable() {
-    if (InputManager* input = inputManager.get(); input && listener_ != 0) {
-        input->touchMovementListeners.remove(listener_);
-    }
-    listener_ = 0;
+    moveConnection_.disconnect();
 }
 
 void HapticBasedOnMovementVelocity::handleTouchMoved(engine::Vec2 delta) {

@@ -6,6 +6,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Signal.h"
 #include "engine/reflect/TypeBuilder.h"
 
 namespace posegame {
@@ -40,7 +41,7 @@ public:
     static void describe(engine::TypeBuilder<HapticBasedOnMovementVelocity>& type);
 
 private:
-    int listener_ = 0;
+    engine::Connection moveConnection_;
 };
 
 }  // namespace posegame

@@ -25,16 +25,11 @@ void PlaySoundWhileEnabled::listenToTouches() {
                              "': no level touch input to follow; the sound follows the object");
         return;
     }
-    engine::Ref<PlaySoundWhileEnabled> self(this);
-    movementListener_ = input->touchMovementListeners.add([self](engine::Vec2) {
-        if (PlaySoundWhileEnabled* player = self.get()) {
-            player->setPlaying(true);
-        }
-    });
-    toggleListener_ = input->touchToggleListeners.add([self](bool down) {
-        PlaySoundWhileEnabled* player = self.get();
-        if (player && !down) {
-            player->setPlaying(false);
+    moveConnection_ = input->touchMovementListeners.connect(
+        [this](engine::Vec2, engine::Vec2) { setPlaying(true); });
+    toggleConnection_ = input->touchToggleListeners.connect([this](bool down, engine::Vec2) {
+        if (!down) {
+            setPlaying(false);
         }
     });
 }
@@ -73,10 +68,8 @@ void PlaySoundWhileEnabled::setPlaying(bool playing) {
 }
 
 void PlaySoundWhileEnabled::onDestroy() {
-    if (InputManager* input = inputManager.get()) {
-        input->touchMovementListeners.remove(movementListener_);
-        input->touchToggleListeners.remove(toggleListener_);
-    }
+    moveConnection_.disconnect();
+    toggleConnection_.disconnect();
     SoundModel* current = sound.get();
     if (engine::AudioSource* source = current ? current->source.get() : nullptr) {
         source->stop();

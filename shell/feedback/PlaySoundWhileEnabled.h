@@ -5,6 +5,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Signal.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "shell/feedback/SoundModel.h"
 
@@ -43,8 +44,8 @@ public:
 private:
     void listenToTouches();
 
-    int movementListener_ = 0;
-    int toggleListener_ = 0;
+    engine::Connection moveConnection_;
+    engine::Connection toggleConnection_;
 };
 
 }  // namespace posegame

@@ -3,6 +3,8 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 
+#include <vector>
+
 namespace posegame {
 
 namespace {
@@ -50,7 +52,7 @@ void InputManager::handleTouch(int fingerId, engine::Vec2 position, engine::Touc
         endTouch = position;
         if (glm::dot(delta, delta) >= kMinimumSquaredMove) {
             touchMovedTimestamp = touchTimestamp;
-            touchMovementListeners.invoke(delta);
+            touchMovementListeners.emit(delta, endTouch);
         }
     }
 }
@@ -60,7 +62,7 @@ void InputManager::setTouchDown(bool down) {
         return;
     }
     touchDown = down;
-    touchToggleListeners.invoke(down);
+    touchToggleListeners.emit(down, endTouch);
     touchToggledTimestamp = now();
 }
 

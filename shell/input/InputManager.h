@@ -1,64 +1,16 @@
 #pragma once
 // A level's touch reader: each frame (update phase) it reads the engine's touches and tells
-// its listeners when the finger goes down or up and how far it moved on screen (pixels).
+// its listeners when the finger goes down or up and where and how far it moved on screen
+// (pixels).
 // Lives with its level, which finds it below its root when it is created. Main thread.
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
+#include "engine/core/Signal.h"
 #include "engine/input/Touch.h"
 #include "engine/reflect/TypeBuilder.h"
 
-#include <algorithm>
-#include <functional>
-#include <memory>
-#include <utility>
-#include <vector>
-
 namespace posegame {
-
-/// A list of code callbacks. add returns an id for remove; invoke calls the callbacks present
-/// when it began, skipping any that a callback removed meanwhile.
-template <class... Args>
-class TouchListeners {
-public:
-    using Listener = std::function<void(Args...)>;
-
-    int add(Listener listener) {
-        entries_.push_back(std::make_shared<Entry>(Entry{++lastId_, std::move(listener)}));
-        return lastId_;
-    }
-    void remove(int id) {
-        std::erase_if(entries_, [id](const std::shared_ptr<Entry>& entry) {
-            if (entry->id != id) {
-                return false;
-            }
-            entry->removed = true;
-            return true;
-        });
-    }
-    int count() const { return static_cast<int>(entries_.size()); }
-
-    void invoke(Args... args) const {
-        if (entries_.empty()) {
-            return;
-        }
-        auto entries = entries_;
-        for (const auto& entry : entries) {
-            if (!entry->removed) {
-                entry->listener(args...);
-            }
-        }
-    }
-
-private:
-    struct Entry {
-        int id;
-        Listener listener;
-        bool removed = false;
-    };
-    std::vector<std::shared_ptr<Entry>> entries_;
-    int lastId_ = 0;
-};
 
 class InputManager : public engine::Behaviour {
 public:
@@ -73,10 +25,10 @@ public:
     float touchTimestamp = 0;
     /// New touches are accepted.
     bool inputEnabled = true;
-    /// Screen-space moves, in pixels since the last known position.
-    TouchListeners<engine::Vec2> touchMovementListeners;
-    /// The finger went down (true) or up (false).
-    TouchListeners<bool> touchToggleListeners;
+    /// Screen-space moves: (pixels since the last known position, the new position).
+    engine::Signal<engine::Vec2, engine::Vec2> touchMovementListeners;
+    /// The finger went down (true) or up (false), and endTouch at that moment.
+    engine::Signal<bool, engine::Vec2> touchToggleListeners;
     /// Every touch of the frame is read, not only the first; set by the controller that loads
     /// the level before the level's first frame.
     bool supportMultiTouch = false;

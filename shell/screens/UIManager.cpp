@@ -55,7 +55,7 @@ GameFlow* UIManager::gameFlowOf(const engine::Component& component) {
 GameFlow* UIManager::gameFlow() const {
     GameFlow* flow = game.get();
     if (!flow) {
-        engine::Log::error("The screen '" + name() +
+        engine::Log::error("UIManager: the screen '" + name() +
                            "' has no game controller: its button does nothing");
     }
     return flow;

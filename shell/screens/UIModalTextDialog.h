@@ -1,6 +1,7 @@
 #pragma once
 // A modal message box created by GameManager.showModalTextDialogUi from its template; it does
-// not become the current screen. Its close control calls dismissModal. Main thread only.
+// not become the current screen. Its close control calls dismissModal. Once it fades out it is
+// no longer the dialog the controller hides or replaces. Main thread only.
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"

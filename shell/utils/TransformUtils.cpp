@@ -9,6 +9,10 @@ using engine::Bounds;
 using engine::Vec2;
 using engine::Vec3;
 
+engine::World* TransformUtils::getGameScene() {
+    return engine::World::current();
+}
+
 void TransformUtils::setLayerRecursively(engine::Transform& transform, int layer) {
     transform.sceneObject().setLayer(layer);
     for (const auto& child : transform.sceneObject().children()) {

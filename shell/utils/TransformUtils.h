@@ -59,6 +59,11 @@ public:
     template <class T>
     static void findAllInScene(const engine::World& world, std::vector<T*>& out, int depth);
 
+    /// The active scene. A World holds one scene at a time (AssetLibrary::loadScene replaces
+    /// its roots), so the scene's handle is its World: the most recently created one still
+    /// alive, or nullptr while there is none.
+    static engine::World* getGameScene();
+
     static void setLayerRecursively(engine::Transform& transform, int layer);
 
     /// Makes `transform` the current transform of the shared instance and returns it.

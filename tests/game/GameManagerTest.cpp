@@ -1,6 +1,7 @@
 #include "game/GameManager.h"
 #include "meta/packs/ChallengesLevelPackManager.h"
 #include "shell/flags/FeatureFlags.h"
+#include "shell/screens/UIModalTextDialog.h"
 #include "tests/shell/ShellFixture.h"
 
 #include <gmock/gmock.h>
@@ -30,7 +31,8 @@ TEST_F(GameManagerTest, FreshInstallStartsAtLevelOneWithTheConfiguredLists) {
     EXPECT_EQ(FeatureFlags::Instance->compatibilityVersion, 2);
     EXPECT_THAT(
         log.texts(LogLevel::Info),
-        ElementsAre("Initializing feature flags...", "Starting GameManager. Logging enabled: True",
+        ElementsAre("Instance Name: CoreManager",  // the adapter asks it for the configuration
+                    "Initializing feature flags...", "Starting GameManager. Logging enabled: True",
                     "Found analytics helpers: 0",
                     "GameManager.Start() level index: 1 load level on start:  True",
                     "Loading level 1",
@@ -82,7 +84,7 @@ TEST_F(GameManagerTest, AStoredLevelIndexBelowOneStartsAtLevelOne) {
         prefs().setInt("LevelIndex", stored);
         auto& game = world.createObject("GameManager").addComponent<GameManager>();
         EXPECT_EQ(game.levelIndex, 1) << stored;
-        EXPECT_TRUE(log.mentions("Stored level index " + std::to_string(stored)));
+        EXPECT_TRUE(log.mentions("the stored level index " + std::to_string(stored)));
     }
 }
 
@@ -250,6 +252,32 @@ TEST_F(GameManagerTest, LoggingSwitchedOffByTheFlag) {
     EXPECT_FALSE(engine::Log::isEnabled());
     EXPECT_FALSE(log.mentions("Loading level"));
     EXPECT_EQ(loadedTemplateName(game), "Level 1");
+}
+
+TEST_F(GameManagerTest, ADialogFadingOutIsNotTheOneAnotherDialogReplaces) {
+    GameManager& game = makeGame();
+    game.loadLevelOnStart = false;
+    game.modalTextDialogUI = &makeTemplate<UIModalTextDialog>("Modal");
+    world.frame();
+    std::vector<engine::Ref<UIModalTextDialog>> shown;
+    for (const char* message : {"one", "two", "three"}) {
+        shown.emplace_back(game.showModalTextDialogUi("Title", message, true));
+        world.frames(6);  // 0.1 s: the dialog before is still fading out
+    }
+    world.frames(30);  // every hidden dialog's 0.4 s fade has ended
+    EXPECT_FALSE(shown[0]);
+    EXPECT_FALSE(shown[1]);
+    ASSERT_TRUE(shown[2]);
+    EXPECT_FALSE(shown[2]->isHiding());
+    EXPECT_EQ(world.findObjectsOfType<UIModalTextDialog>().size(), 1u);
+
+    // By id, too, the dialog standing counts, not one fading out before it.
+    UIModalTextDialog* rate = game.showModalTextDialogUi("Title", "four", true);
+    rate->modalId = "rate";
+    game.hideModalById("store");
+    EXPECT_FALSE(rate->isHiding());
+    game.hideModalById("rate");
+    EXPECT_TRUE(rate->isHiding());
 }
 
 }  // namespace

@@ -22,7 +22,10 @@ protected:
         ASSERT_TRUE(sprite->image->enabled());
     }
 
-    void touch(bool down) { point->handleTouchToggled(point->controlPoint->position(), down); }
+    void touch(bool down) {
+        engine::Vec3 at = point->controlPoint->position();
+        point->handleTouchToggled(at, down, at);
+    }
     float alpha() const { return sprite->image->alpha(); }
 
     FixedProgressPoint* point = nullptr;

@@ -104,7 +104,7 @@ TEST_F(IKBoneOrientationCacheTest, ARestrictionSnapshotsItsBonesAndHoldsTheBodyW
     ASSERT_NE(restricted->getCachedOrientation(EffectorType::RightFoot), nullptr);
     EXPECT_FLOAT_EQ(body.effector(EffectorType::Body).positionWeight(), 0.4f);
     restriction.setEnabled(false);
-    EXPECT_EQ(plane->touchToggleListeners.count(), 0);
+    EXPECT_EQ(plane->touchToggleListeners.size(), 0u);
 }
 
 }  // namespace

@@ -81,6 +81,10 @@ TEST_F(IKGuidePointTest, TouchesFurtherThanTheTouchDistanceAreNotTaken) {
         EXPECT_EQ(point.isTouchDown, c.taken);
         point.cancelTouch();
     }
+    // Measured from the plane hit before the plane's ignored axes were locked.
+    point.touchDistanceToPointToMove = 0.5f;
+    plane->touchToggleListeners.emit(handle, true, handle + Vec3(0, 0, 0.6f));
+    EXPECT_FALSE(point.isTouchDown);
 }
 
 TEST_F(IKGuidePointTest, DraggingMovesTheEffectorAndTheHandleStaysWithinReachOfTheBone) {

@@ -29,10 +29,10 @@ TEST_F(TouchPlaneTest, ScriptedDragEmitsPlaneHitsAndDeltasPerEvent) {
     drag({0, 0, 0}, {2, 1, 0}, 4);
 
     ASSERT_EQ(planeToggles.size(), 2u);
-    EXPECT_TRUE(near(planeToggles[0].first, {0, 0, 0}));
-    EXPECT_TRUE(planeToggles[0].second);
-    EXPECT_TRUE(near(planeToggles[1].first, {2, 1, 0}));
-    EXPECT_FALSE(planeToggles[1].second);
+    EXPECT_TRUE(near(planeToggles[0].position, {0, 0, 0}));
+    EXPECT_TRUE(planeToggles[0].down);
+    EXPECT_TRUE(near(planeToggles[1].position, {2, 1, 0}));
+    EXPECT_FALSE(planeToggles[1].down);
     ASSERT_EQ(planeMoves.size(), 4u);
     for (int i = 0; i < 4; ++i) {
         EXPECT_TRUE(near(planeMoves[i].position, Vec3(0.5f, 0.25f, 0) * float(i + 1))) << i;
@@ -117,8 +117,12 @@ TEST_F(TouchPlaneTest, LockedAxisTakesThePlaneObjectsCoordinate) {
         EXPECT_FLOAT_EQ(move.position.z, 5);
         EXPECT_FLOAT_EQ(move.delta.z, 0);
     }
-    EXPECT_FLOAT_EQ(planeToggles.front().first.z, 5);
-    EXPECT_GT(std::abs(plane->lastRawTouchPosition.z - 5), 0.1f);
+    EXPECT_FLOAT_EQ(planeToggles.front().position.z, 5);
+    // The toggles carry the hit as it was before the lock.
+    for (const PlaneToggle& toggle : planeToggles) {
+        EXPECT_GT(std::abs(toggle.rawPosition.z - 5), 0.1f);
+    }
+    EXPECT_EQ(planeToggles.back().rawPosition, plane->lastRawTouchPosition);
 }
 
 TEST_F(TouchPlaneTest, IgnoredTouchesDropMovesButNotToggles) {
@@ -152,28 +156,33 @@ TEST_F(TouchPlaneTest, TouchMissingThePlaneIsIgnoredByIt) {
         EXPECT_TRUE(planeMoves.empty()) << c.name;
         EXPECT_FALSE(plane->getTouchPositionOnPlane({400, 300})) << c.name;
     }
-    EXPECT_EQ(toggles, (std::vector<bool>{true, false, true, false}));
+    EXPECT_EQ(downs(), (std::vector<bool>{true, false, true, false}));
 }
 
-TEST_F(TouchPlaneTest, SubscribesOnItsFirstFrameAndWhileEnabled) {
-    EXPECT_EQ(input->touchToggleListeners.count(), 1);  // the fixture's own
+TEST_F(TouchPlaneTest, ListensFromItsFirstFrameWhileEnabledAndUntilDestroyed) {
+    EXPECT_EQ(input->touchToggleListeners.size(), 1u);  // the fixture's own
     world.frame();
     EXPECT_TRUE(plane->started);
     EXPECT_EQ(plane->inputManager, engine::Ref<InputManager>(input));
     EXPECT_EQ(plane->level, engine::Ref<Level>(level));
-    EXPECT_EQ(input->touchToggleListeners.count(), 2);
-    EXPECT_EQ(input->touchMovementListeners.count(), 2);
+    EXPECT_EQ(input->touchToggleListeners.size(), 2u);
+    EXPECT_EQ(input->touchMovementListeners.size(), 2u);
 
     plane->setEnabled(false);
-    EXPECT_EQ(input->touchToggleListeners.count(), 1);
-    EXPECT_EQ(input->touchMovementListeners.count(), 1);
+    EXPECT_EQ(input->touchToggleListeners.size(), 1u);
+    EXPECT_EQ(input->touchMovementListeners.size(), 1u);
     plane->setEnabled(true);
-    EXPECT_EQ(input->touchToggleListeners.count(), 2);
+    EXPECT_EQ(input->touchToggleListeners.size(), 2u);
 
     engine::SceneObject& other = world.createObject("Quiet Plane", &level->transform());
     other.addComponent<TouchPlane>().touchListenersEnabled = true;
     world.frame();
-    EXPECT_EQ(input->touchToggleListeners.count(), 2);
+    EXPECT_EQ(input->touchToggleListeners.size(), 2u);
+
+    world.destroy(*planeObject);  // a destroyed plane stops listening
+    world.frame();
+    EXPECT_EQ(input->touchToggleListeners.size(), 1u);
+    EXPECT_EQ(input->touchMovementListeners.size(), 1u);
 }
 
 TEST_F(TouchPlaneTest, DebugMarkerFollowsTheTouchPoint) {

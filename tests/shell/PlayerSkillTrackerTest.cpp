@@ -17,7 +17,7 @@ TEST_F(PlayerSkillTrackerTest, EveryLevelIsEasyWithTheFlagOff) {
 }
 
 TEST_F(PlayerSkillTrackerTest, SlowPreviousLevelsAndRepeatedFailuresMakeItEasy) {
-    GameManager& game = makeGame();
+    makeGame();  // the flags the tracker reads
     struct Case {
         float lastDuration;
         int failsInARow;

@@ -1,5 +1,6 @@
 #include "engine/anim/AnimationLoader.h"
 #include "engine/anim/Animator.h"
+#include "engine/assets/AssetLibrary.h"
 #include "shell/utils/AnimationUtils.h"
 #include "shell/utils/ColorUtils.h"
 #include "shell/utils/IntVec2.h"
@@ -52,6 +53,19 @@ TEST_F(TransformUtilsTest, FindHonoursDepthAndActivity) {
     TransformUtils::findAll<Marker>(&root.transform(), all, 2, true);
     EXPECT_THAT(all, ElementsAre(&own, &below));
     EXPECT_THAT(TransformExtensions::findAll<Marker>(root.transform(), 5, false), ElementsAre());
+}
+
+TEST_F(TransformUtilsTest, TheGameSceneIsTheWorldAliveNow) {
+    EXPECT_EQ(TransformUtils::getGameScene(), &world);
+    world.service<engine::AssetLibrary>().loadScene(GameBoot::kGameScene);
+    EXPECT_EQ(TransformUtils::getGameScene(), &world);
+    EXPECT_NE(TransformUtils::findInScene<GameManager>(*TransformUtils::getGameScene(), 1, false),
+              nullptr);
+    {
+        engine::testing::TestWorld other;
+        EXPECT_EQ(TransformUtils::getGameScene(), &other);
+    }
+    EXPECT_EQ(TransformUtils::getGameScene(), &world);
 }
 
 TEST_F(TransformUtilsTest, SceneSearchesTakeAtMostOneMatchPerRoot) {

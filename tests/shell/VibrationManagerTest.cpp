@@ -97,12 +97,12 @@ TEST_F(VibrationManagerTest, MovementHapticsFollowVerticalSpeedOnly) {
     ASSERT_EQ(haptic.inputManager.get(), &input);
     world.frames(10);
     for (int i = 0; i < 5; ++i) {
-        input.touchMovementListeners.invoke({800, 0});
+        input.touchMovementListeners.emit({800, 0}, {800, 0});
         world.frame();
     }
     EXPECT_TRUE(world.service<engine::Haptics>().requests().empty());
 
-    input.touchMovementListeners.invoke({0, 200});
+    input.touchMovementListeners.emit({0, 200}, {800, 200});
     const auto& requests = world.service<engine::Haptics>().requests();
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].kind, HapticRequestKind::Transient);

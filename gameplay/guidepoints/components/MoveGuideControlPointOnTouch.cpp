@@ -21,7 +21,7 @@ void MoveGuideControlPointOnTouch::start() {
         level = TransformUtils::findParent<Level>(&transform(), true);
     }
     addListener();
-    if (const InputManager* input = listenedInput_.get(); input && input->touchDown) {
+    if (const InputManager* input = levelInput(); input && input->touchDown) {
         handleTouchToggled(true);
     }
 }
@@ -34,14 +34,18 @@ void MoveGuideControlPointOnTouch::onEnable() {
 }
 
 void MoveGuideControlPointOnTouch::onDisable() {
-    removeListener();
+    toggleConnection_.disconnect();
+}
+
+InputManager* MoveGuideControlPointOnTouch::levelInput() const {
+    return level ? level->inputManager.get() : nullptr;
 }
 
 void MoveGuideControlPointOnTouch::addListener() {
-    if (listenedInput_) {
+    if (toggleConnection_.connected()) {
         return;
     }
-    InputManager* input = level ? level->inputManager.get() : nullptr;
+    InputManager* input = levelInput();
     if (!input) {
         engine::Log::warning(
             fmt::format("{} on \"{}\" found no level InputManager; it ignores "
@@ -49,20 +53,8 @@ void MoveGuideControlPointOnTouch::addListener() {
                         typeName(), name()));
         return;
     }
-    engine::Ref<MoveGuideControlPointOnTouch> self(this);
-    listenerId_ = input->touchToggleListeners.add([self](bool down) {
-        if (MoveGuideControlPointOnTouch* mover = self.get()) {
-            mover->handleTouchToggled(down);
-        }
-    });
-    listenedInput_ = input;
-}
-
-void MoveGuideControlPointOnTouch::removeListener() {
-    if (InputManager* input = listenedInput_.get()) {
-        input->touchToggleListeners.remove(listenerId_);
-    }
-    listenedInput_.reset();
+    toggleConnection_ = input->touchToggleListeners.connect(
+        [this](bool down, engine::Vec2) { handleTouchToggled(down); });
 }
 
 void MoveGuideControlPointOnTouch::handleTouchToggled(bool down) {

@@ -7,6 +7,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Signal.h"
 #include "engine/reflect/Event.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/routine/Routine.h"
@@ -48,14 +49,13 @@ public:
     static void describe(engine::TypeBuilder<MoveGuideControlPointOnTouch>& type);
 
 private:
+    InputManager* levelInput() const;
     void addListener();
-    void removeListener();
     void moveControlPoint(engine::Transform& handle, bool down);
     engine::Routine syncEffectorForDuration(float seconds);
 
     bool started_ = false;
-    engine::Ref<InputManager> listenedInput_;
-    int listenerId_ = 0;
+    engine::Connection toggleConnection_;
     engine::Tween moveTween_;
 };
 
