@@ -50,6 +50,20 @@ void BlendShapeSaver::generate() {
     }
 }
 
+void BlendShapeSaver::clearGenerated() {
+    std::vector<engine::Ref<engine::SceneObject>> baked;
+    for (const auto& child : sceneObject().children()) {
+        if (child->getComponent<BlendShapeSavedState>()) {
+            baked.emplace_back(child.get());
+        }
+    }
+    for (const auto& child : baked) {
+        if (engine::SceneObject* object = child.get()) {
+            world().destroyImmediate(*object);
+        }
+    }
+}
+
 void BlendShapeSaver::start() {
     startRoutine(restoreAtEndOfFirstFrame());
 }

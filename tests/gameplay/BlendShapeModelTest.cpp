@@ -90,6 +90,14 @@ TEST_F(BlendShapeModelTest, TheSaverBakesOneStatePerMeshWithShapes) {
     EXPECT_EQ(state->renderer, face);
     EXPECT_THAT(state->names, ElementsAre("Smile_Pos", "Smile_Neg", "Brow", "Cheek_Pos"));
     EXPECT_THAT(state->values, ElementsAre(0, 0, 30, 0));
+
+    setWeight("Brow", 50);  // baking again replaces what was baked
+    saver.clearGenerated();
+    saver.generate();
+    ASSERT_EQ(saver.transform().childCount(), 1);
+    EXPECT_THAT(
+        saver.transform().child(0)->sceneObject().getComponent<BlendShapeSavedState>()->values,
+        ElementsAre(0, 0, 50, 0));
 }
 
 TEST_F(BlendShapeModelTest, ASavedStateSetsAtOnceOrTweensAndReportsWhatItCannotRestore) {
