@@ -1,5 +1,6 @@
 #include "gameplay/GameplayTypes.h"
 
+#include "gameplay/blendshapes/BlendShapeTypes.h"
 #include "gameplay/camera/CameraTypes.h"
 #include "gameplay/cutscenes/CutSceneTypes.h"
 #include "gameplay/generators/PoseGeneratorTypes.h"
@@ -15,6 +16,7 @@ namespace posegame {
 
 void registerGameplayTypes(engine::TypeRegistry& types) {
     registerPoseGeneratorTypes(types);
+    registerBlendShapeTypes(types);
     registerGuidePointTypes(types);
     registerProgressTypes(types);
     registerPropTypes(types);

@@ -1,6 +1,8 @@
 #include "gameplay/guidepoints/GuidePointTypes.h"
 
 #include "engine/reflect/TypeRegistry.h"
+#include "gameplay/guidepoints/BlendShapeGuideLine.h"
+#include "gameplay/guidepoints/BlendShapeGuidePoint.h"
 #include "gameplay/guidepoints/CrateFootKGuidePoint.h"
 #include "gameplay/guidepoints/GuidePoint.h"
 #include "gameplay/guidepoints/IKBoneOrientation.h"
@@ -13,6 +15,8 @@
 #include "gameplay/guidepoints/IKRestrictGuidePoint.h"
 #include "gameplay/guidepoints/RagdollGuidePoint.h"
 #include "gameplay/guidepoints/TouchPlane.h"
+#include "gameplay/guidepoints/TransformGuideLine.h"
+#include "gameplay/guidepoints/TransformPositionGuideLine.h"
 
 namespace posegame {
 
@@ -22,6 +26,10 @@ void registerGuidePointTypes(engine::TypeRegistry& types) {
     types.add<IKGuidePoint, GuidePoint>("IKGuidePoint");
     types.add<IKMultiGuidePoint, GuidePoint>("IKMultiGuidePoint");
     types.add<IKHeadPoint, GuidePoint>("IKHeadPoint");
+    types.add<BlendShapeGuidePoint, GuidePoint>("BlendShapeGuidePoint");
+    types.add<BlendShapeGuideLine>("BlendShapeGuideLine");
+    types.add<TransformGuideLine, BlendShapeGuideLine>("TransformGuideLine");
+    types.add<TransformPositionGuideLine, BlendShapeGuideLine>("TransformPositionGuideLine");
     types.add<CrateFootKGuidePoint, IKGuidePoint>("CrateFootKGuidePoint");
     types.add<RagdollGuidePoint, GuidePoint>("RagdollGuidePoint");
     types.add<IKBoneOrientation>("IKBoneOrientation");
