@@ -27,13 +27,15 @@ SceneObject::~SceneObject() {
     }
 }
 
-bool SceneObject::activeInHierarchy() const {
-    for (const SceneObject* object = this; object; object = object->parent_) {
-        if (!object->activeSelf_) {
-            return false;
-        }
+void SceneObject::updateActiveInHierarchy() {
+    bool active = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
+    if (active == activeInHierarchy_) {
+        return;  // the objects below depend only on this answer and their own flags
     }
-    return true;
+    activeInHierarchy_ = active;
+    for (const auto& child : children_) {
+        child->updateActiveInHierarchy();
+    }
 }
 
 void SceneObject::setActive(bool active) {
@@ -42,6 +44,7 @@ void SceneObject::setActive(bool active) {
     }
     bool wasActive = activeInHierarchy();
     activeSelf_ = active;
+    updateActiveInHierarchy();
     if (!world_ || wasActive == activeInHierarchy()) {
         return;
     }
@@ -65,6 +68,7 @@ SceneObject& SceneObject::addChild(std::unique_ptr<SceneObject> child) {
     SceneObject& result = *child;
     result.parent_ = this;
     children_.push_back(std::move(child));
+    result.updateActiveInHierarchy();
     result.transform().markDirty();
     return result;
 }

@@ -37,8 +37,8 @@ public:
     const std::vector<std::unique_ptr<SceneObject>>& children() const { return children_; }
 
     bool activeSelf() const { return activeSelf_; }
-    /// Own flag and every ancestor's.
-    bool activeInHierarchy() const;
+    /// Own flag and every ancestor's (kept up to date as flags and parents change).
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     /// Activating runs awake (first time) and onEnable; deactivating runs onDisable and
     /// stops every routine owned by the object and its descendants.
     void setActive(bool active);
@@ -82,6 +82,9 @@ private:
     friend class World;
 
     explicit SceneObject(std::string name);
+    /// Recomputes activeInHierarchy after this object's flag or parent changed, and below it
+    /// as far as the answer changes.
+    void updateActiveInHierarchy();
     template <class T>
     void collectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;
 
@@ -89,6 +92,7 @@ private:
     std::string tag_ = "Untagged";
     int layer_ = 0;
     bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
     bool keepAcrossScenes_ = false;
     bool pendingDestroy_ = false;
     World* world_ = nullptr;

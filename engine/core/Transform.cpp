@@ -245,6 +245,9 @@ void Transform::setSiblingIndex(int index) {
     auto moved = std::move((*siblings)[from]);
     siblings->erase(siblings->begin() + from);
     siblings->insert(siblings->begin() + to, std::move(moved));
+    if (World* world = sceneObject().world(); world && from != to) {
+        world->index_.markMoved();
+    }
 }
 
 void Transform::setParent(Transform* newParent, bool worldPositionStays) {
@@ -282,6 +285,10 @@ void Transform::setParent(Transform* newParent, bool worldPositionStays) {
     } else {
         self.parent_ = nullptr;
         world->roots_.push_back(std::move(owned));
+    }
+    self.updateActiveInHierarchy();
+    if (world) {
+        world->index_.markMoved();
     }
 
     // The cached world values were computed under the old parent.

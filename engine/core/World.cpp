@@ -81,6 +81,7 @@ void World::attach(std::unique_ptr<SceneObject> object, SceneObject* parent) {
     } else {
         roots_.push_back(std::move(object));
     }
+    attached.updateActiveInHierarchy();
     setWorldOfTree(attached);
     attached.transform().dirty_ = false;
     attached.transform().markDirty();
@@ -116,6 +117,7 @@ void World::activateComponent(Component& component) {
         return;
     }
     component.enableCalled_ = true;
+    index_.add(component);
     callHook(component, &Component::onEnable, "onEnable");
     if (Object::find(id) == nullptr || !component.enableCalled_) {
         return;
@@ -132,6 +134,7 @@ void World::deactivateComponent(Component& component) {
         return;
     }
     component.enableCalled_ = false;
+    index_.remove(component);
     removeFromPhases(component);
     callHook(component, &Component::onDisable, "onDisable");
 }

@@ -33,6 +33,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Component.h"
+#include "engine/core/ComponentIndex.h"
 #include "engine/core/LayerTable.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Screen.h"
@@ -44,11 +45,27 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <utility>
 #include <vector>
 
 namespace engine {
+
+namespace detail {
+
+// A component the index holds as a T: a plain cast for Component's own subclasses, a cross
+// cast for interfaces.
+template <class T>
+T* componentAs(Component* component) {
+    if constexpr (std::is_base_of_v<Component, T>) {
+        return static_cast<T*>(component);
+    } else {
+        return dynamic_cast<T*>(component);
+    }
+}
+
+}  // namespace detail
 
 enum class FramePhase {
     FixedStep,
@@ -105,6 +122,8 @@ public:
     /// "Name" finds the first active object of that name anywhere (depth first);
     /// "Root/Child/..." follows a path from a scene root.
     SceneObject* find(std::string_view nameOrPath) const;
+    /// The enabled T components of active objects, in scene order, from the World's index
+    /// (no walk). With `includeInactive`, a walk that adds inactive objects and disabled ones.
     template <class T>
     T* findObjectOfType(bool includeInactive = false) const;
     template <class T>
@@ -148,6 +167,9 @@ private:
     };
     using HookMember = void (Component::*)();
 
+    template <class T>
+    const std::vector<Component*>& indexed() const;
+
     // Lifecycle, driven by SceneObject, Component and Transform.
     void activateComponent(Component& component);
     void deactivateComponent(Component& component);
@@ -174,6 +196,7 @@ private:
     LayerTable layers_;
     RoutineScheduler routines_{time_};
     std::vector<std::unique_ptr<SceneObject>> roots_;
+    mutable ComponentIndex index_;
     std::vector<ObjectId> pendingStarts_, pendingStartsScratch_;
     std::vector<Component*> phaseLists_[3];
     bool phaseHoles_[3] = {false, false, false};
@@ -188,21 +211,41 @@ private:
 };
 
 template <class T>
+const std::vector<Component*>& World::indexed() const {
+    return index_.members(
+        ComponentIndex::slotOf<T>(),
+        [](const Component& component) { return dynamic_cast<const T*>(&component) != nullptr; },
+        roots_);
+}
+
+template <class T>
 T* World::findObjectOfType(bool includeInactive) const {
-    for (const auto& root : roots_) {
-        if (T* found = root->getComponentInChildren<T>(includeInactive)) {
-            return found;
+    if (includeInactive) {
+        for (const auto& root : roots_) {
+            if (T* found = root->getComponentInChildren<T>(true)) {
+                return found;
+            }
         }
+        return nullptr;
     }
-    return nullptr;
+    const std::vector<Component*>& found = indexed<T>();
+    return found.empty() ? nullptr : detail::componentAs<T>(found.front());
 }
 
 template <class T>
 std::vector<T*> World::findObjectsOfType(bool includeInactive) const {
     std::vector<T*> result;
-    for (const auto& root : roots_) {
-        auto found = root->getComponentsInChildren<T>(includeInactive);
-        result.insert(result.end(), found.begin(), found.end());
+    if (includeInactive) {
+        for (const auto& root : roots_) {
+            auto found = root->getComponentsInChildren<T>(true);
+            result.insert(result.end(), found.begin(), found.end());
+        }
+        return result;
+    }
+    const std::vector<Component*>& found = indexed<T>();
+    result.reserve(found.size());
+    for (Component* component : found) {
+        result.push_back(detail::componentAs<T>(component));
     }
     return result;
 }
