@@ -15,7 +15,7 @@ namespace engine {
 
 Component::~Component() {
     // Deleted while live (added during its tree's teardown): the index must not keep it.
-    if (enableCalled_ && owner_ && owner_->world()) {
+    if (liveSlot_ >= 0 && owner_ && owner_->world()) {
         owner_->world()->index_.remove(*this);
     }
 }

@@ -5,6 +5,7 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace engine {
@@ -12,8 +13,7 @@ namespace engine {
 ComponentIndex::ComponentIndex() = default;
 ComponentIndex::~ComponentIndex() = default;
 
-const std::vector<Component*>& ComponentIndex::members(
-    int slot, InstanceTest isInstance, const std::vector<std::unique_ptr<SceneObject>>& roots) {
+const std::vector<Component*>& ComponentIndex::members(int slot, InstanceTest isInstance) {
     if (static_cast<size_t>(slot) >= lists_.size()) {
         lists_.resize(slot + 1);
     }
@@ -21,7 +21,7 @@ const std::vector<Component*>& ComponentIndex::members(
         lists_[slot] = std::make_unique<List>();
         lists_[slot]->isInstance = isInstance;
         madeSlots_.push_back(slot);
-        fill(*lists_[slot], roots);
+        fill(slot);
     }
     List& list = *lists_[slot];
     if (list.members.size() > 1 && (!list.ordered || list.orderedAtMoves != moves_)) {
@@ -52,6 +52,8 @@ ComponentIndex::ClassEntry& ComponentIndex::entryOf(Component& component) {
 }
 
 void ComponentIndex::add(Component& component) {
+    component.liveSlot_ = static_cast<int32_t>(live_.size());
+    live_.push_back(&component);
     for (int slot : entryOf(component).lists) {
         List& list = *lists_[slot];
         list.ordered = list.members.empty();
@@ -60,11 +62,16 @@ void ComponentIndex::add(Component& component) {
 }
 
 void ComponentIndex::remove(Component& component) {
-    // A live component's entry already knows every list (add and fill brought it up to date),
-    // so this works from a destructor too, where the dynamic type is no longer the class's.
-    if (component.indexClass_ < 0) {
+    if (component.liveSlot_ < 0) {
         return;
     }
+    Component* last = live_.back();
+    live_[component.liveSlot_] = last;
+    last->liveSlot_ = component.liveSlot_;
+    live_.pop_back();
+    component.liveSlot_ = -1;
+    // A live component's entry already knows every list (add and fill brought it up to date),
+    // so this works from a destructor too, where the dynamic type is no longer the class's.
     for (int slot : classes_[component.indexClass_].lists) {
         auto& members = lists_[slot]->members;
         auto it = std::find(members.begin(), members.end(), &component);
@@ -74,33 +81,21 @@ void ComponentIndex::remove(Component& component) {
     }
 }
 
-void ComponentIndex::fill(List& list, const std::vector<std::unique_ptr<SceneObject>>& roots) {
-    int slot = madeSlots_.back();
-    auto visit = [&](auto& self, const SceneObject& object) -> void {
-        if (!object.activeInHierarchy()) {
-            return;
+void ComponentIndex::fill(int slot) {
+    List& list = *lists_[slot];
+    for (Component* component : live_) {
+        const auto& lists = entryOf(*component).lists;
+        if (std::find(lists.begin(), lists.end(), slot) != lists.end()) {
+            list.members.push_back(component);
         }
-        for (const auto& component : object.components()) {
-            if (!component->enableCalled_) {
-                continue;
-            }
-            const auto& lists = entryOf(*component).lists;
-            if (std::find(lists.begin(), lists.end(), slot) != lists.end()) {
-                list.members.push_back(component.get());
-            }
-        }
-        for (const auto& child : object.children()) {
-            self(self, *child);
-        }
-    };
-    for (const auto& root : roots) {
-        visit(visit, *root);
     }
+    list.ordered = list.members.size() < 2;
 }
 
 void ComponentIndex::putInSceneOrder(List& list) {
     // Each member's place as the positions on its path from the scene root, then its place
-    // among its object's components.
+    // among its object's components, counted from INT_MIN so that an object's components come
+    // before its children.
     std::vector<std::pair<std::vector<int>, Component*>> placed;
     placed.reserve(list.members.size());
     for (Component* component : list.members) {
@@ -109,7 +104,8 @@ void ComponentIndex::putInSceneOrder(List& list) {
         const auto& components = owner.components();
         auto own = std::find_if(components.begin(), components.end(),
                                 [&](const auto& c) { return c.get() == component; });
-        path.push_back(static_cast<int>(own - components.begin()));
+        path.push_back(std::numeric_limits<int>::min() +
+                       static_cast<int>(own - components.begin()));
         for (const SceneObject* object = &owner; object; object = object->parent()) {
             path.push_back(object->transform().siblingIndex());
         }

@@ -3,9 +3,10 @@
 // onDisable has not yet): the answer to World::findObjectOfType and findObjectsOfType without
 // walking the scene. Owned by the World, which reports every enable and disable; main thread.
 //
-// A type gets its list the first time it is asked for (one walk of the active scene); from
-// then on the list follows each enable and disable. A list is put back in scene order (depth
-// first, components in their object's order) when it is read after an addition or a move.
+// A type gets its list the first time it is asked for (from the list of every live component,
+// so inactive objects cost nothing); from then on the list follows each enable and disable. A
+// list is put back in scene order (depth first, components in their object's order) when it
+// is read after an addition or a move.
 
 #include <cstdint>
 #include <memory>
@@ -16,7 +17,6 @@
 namespace engine {
 
 class Component;
-class SceneObject;
 
 class ComponentIndex {
 public:
@@ -35,9 +35,8 @@ public:
     }
 
     /// The live enabled components `isInstance` accepts, kept under `slot`, in scene order.
-    /// The first call for a slot walks `roots`. Valid until the next change to the World.
-    const std::vector<Component*>& members(int slot, InstanceTest isInstance,
-                                           const std::vector<std::unique_ptr<SceneObject>>& roots);
+    /// Valid until the next change to the World.
+    const std::vector<Component*>& members(int slot, InstanceTest isInstance);
 
     /// `component` became live and enabled (onEnable is about to run).
     void add(Component& component);
@@ -61,13 +60,14 @@ private:
     };
 
     ClassEntry& entryOf(Component& component);
-    void fill(List& list, const std::vector<std::unique_ptr<SceneObject>>& roots);
+    void fill(int slot);
     void putInSceneOrder(List& list);
 
     static inline int nextSlot_ = 0;
 
     std::vector<std::unique_ptr<List>> lists_;  // by slot; null until first asked for
     std::vector<int> madeSlots_;                // slots with a list, in the order made
+    std::vector<Component*> live_;              // every live enabled component, in no order
     std::vector<ClassEntry> classes_;
     std::unordered_map<const std::type_info*, int> classOfType_;
     uint64_t moves_ = 0;

@@ -82,6 +82,12 @@ private:
     friend class World;
 
     explicit SceneObject(std::string name);
+    using Siblings = std::vector<std::unique_ptr<SceneObject>>;
+    /// Puts `object` at the end of `siblings` / takes it out of them, keeping each sibling's
+    /// number (its place in the list) right.
+    static SceneObject& appendTo(Siblings& siblings, std::unique_ptr<SceneObject> object);
+    static std::unique_ptr<SceneObject> takeFrom(Siblings& siblings, SceneObject& object);
+    static void renumber(Siblings& siblings, size_t from);
     /// Recomputes activeInHierarchy after this object's flag or parent changed, and below it
     /// as far as the answer changes.
     void updateActiveInHierarchy();
@@ -93,6 +99,7 @@ private:
     int layer_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
+    int siblingIndex_ = 0;  // place among the parent's children or the World's roots
     bool keepAcrossScenes_ = false;
     bool pendingDestroy_ = false;
     World* world_ = nullptr;

@@ -34,6 +34,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Component.h"
 #include "engine/core/ComponentIndex.h"
+#include "engine/core/FrameProfile.h"
 #include "engine/core/LayerTable.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Screen.h"
@@ -134,6 +135,8 @@ public:
     /// Runs one frame of `unscaledDeltaSeconds` (clamped to the maximum delta).
     void step(float unscaledDeltaSeconds);
     void runFrames(int count, float unscaledDeltaSeconds = 1.0f / 60.0f);
+    /// While set, each frame adds its time per section to `profile` (nullptr: stop).
+    void setFrameProfile(FrameProfile* profile) { profile_ = profile; }
 
     /// The one S of this World, created on first use.
     template <class S>
@@ -177,7 +180,6 @@ private:
     void deactivateTree(SceneObject& object);
     void runDestroyHooks(SceneObject& object);
     void destroyComponentHooks(Component& component);
-    void takeFromParent(SceneObject& object, std::unique_ptr<SceneObject>& out);
     void attach(std::unique_ptr<SceneObject> object, SceneObject* parent);
     void setWorldOfTree(SceneObject& object);
 
@@ -208,14 +210,14 @@ private:
     int nextHookId_ = 1;
     std::vector<std::pair<std::type_index, std::unique_ptr<WorldService>>> services_;
     World* previousCurrent_ = nullptr;
+    FrameProfile* profile_ = nullptr;
 };
 
 template <class T>
 const std::vector<Component*>& World::indexed() const {
-    return index_.members(
-        ComponentIndex::slotOf<T>(),
-        [](const Component& component) { return dynamic_cast<const T*>(&component) != nullptr; },
-        roots_);
+    return index_.members(ComponentIndex::slotOf<T>(), [](const Component& component) {
+        return dynamic_cast<const T*>(&component) != nullptr;
+    });
 }
 
 template <class T>
