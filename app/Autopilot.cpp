@@ -15,7 +15,6 @@
 #include "gameplay/GuidePoint.h"
 #include "gameplay/ProgressManager.h"
 #include "shell/GameManager.h"
-#include "shell/TransformUtils.h"
 #include "shell/UIComplete.h"
 #include "shell/UIGameplay.h"
 
@@ -319,8 +318,7 @@ engine::Routine Autopilot::tapContinue(engine::Ref<posegame::UIManager> screen) 
 }
 
 float Autopilot::shownProgress(const posegame::GuideCutScene& step) const {
-    if (auto* bar =
-            posegame::TransformUtils::findInScene<posegame::ProgressManager>(world(), 3, false)) {
+    if (auto* bar = world().findObjectOfType<posegame::ProgressManager>()) {
         return bar->shownProgress();
     }
     posegame::ProgressProvider* provider = step.progressProvider.get();
