@@ -51,18 +51,25 @@ private:
     std::streambuf* saved_;
 };
 
-/// A data folder of its own for each session (preferences and analytics), as `play` has.
+/// A data folder of its own for each session (preferences and analytics), as `play` has; in
+/// memory (/dev/shm) where there is one, so that the figures are the game's and not the disk's
+/// (each level's preferences are synced to the disk).
 class DataFolder {
 public:
-    DataFolder()
-        : path_(std::filesystem::temp_directory_path() /
-                ("posegame-bench-play-" + std::to_string(::getpid()))) {
+    DataFolder() : path_(base() / ("posegame-bench-play-" + std::to_string(::getpid()))) {
         std::filesystem::remove_all(path_);
     }
     ~DataFolder() { std::filesystem::remove_all(path_); }
     const std::filesystem::path& path() const { return path_; }
 
 private:
+    static std::filesystem::path base() {
+        std::error_code error;
+        return std::filesystem::is_directory("/dev/shm", error)
+                   ? std::filesystem::path("/dev/shm")
+                   : std::filesystem::temp_directory_path();
+    }
+
     std::filesystem::path path_;
 };
 

@@ -460,17 +460,9 @@ void World::runDelayedCalls() {
 }
 
 void World::step(float unscaledDeltaSeconds) {
-    // Each lap adds the time since the previous one to a section of the profile, if any.
-    using Clock = std::chrono::steady_clock;
-    Clock::time_point lapStart = profile_ ? Clock::now() : Clock::time_point{};
-    auto lap = [&](FrameProfile::Section section) {
-        if (profile_) {
-            Clock::time_point now = Clock::now();
-            profile_->seconds[section] += std::chrono::duration<double>(now - lapStart).count();
-            lapStart = now;
-        }
-    };
-
+    if (profile_) [[unlikely]] {
+        lapStart_ = std::chrono::steady_clock::now();
+    }
     float delta = std::clamp(unscaledDeltaSeconds, 0.0f, time_.maximumDeltaTime_);
     time_.unscaledDeltaTime_ = delta;
     time_.deltaTime_ = delta * time_.timeScale_;
@@ -523,6 +515,12 @@ void World::step(float unscaledDeltaSeconds) {
     if (profile_) {
         ++profile_->frames;
     }
+}
+
+void World::addLap(FrameProfile::Section section) {
+    auto now = std::chrono::steady_clock::now();
+    profile_->seconds[section] += std::chrono::duration<double>(now - lapStart_).count();
+    lapStart_ = now;
 }
 
 void World::runFrames(int count, float unscaledDeltaSeconds) {

@@ -42,6 +42,7 @@
 #include "engine/core/Transform.h"
 #include "engine/routine/RoutineScheduler.h"
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -192,6 +193,13 @@ private:
     void runHooks(FramePhase phase);
     void runDelayedCalls();
     void runPendingDestroys();
+    /// Adds the time since the previous lap to `section` of the profile, if one is set.
+    void lap(FrameProfile::Section section) {
+        if (profile_) [[unlikely]] {
+            addLap(section);
+        }
+    }
+    void addLap(FrameProfile::Section section);
 
     Time time_;
     Screen screen_;
@@ -211,6 +219,7 @@ private:
     std::vector<std::pair<std::type_index, std::unique_ptr<WorldService>>> services_;
     World* previousCurrent_ = nullptr;
     FrameProfile* profile_ = nullptr;
+    std::chrono::steady_clock::time_point lapStart_;
 };
 
 template <class T>
