@@ -2,8 +2,6 @@
 BUILD := build/default
 JOBS ?= $(shell nproc)
 DATA_DIR ?= $(BUILD)/run-data
-# Targets built under AddressSanitizer by `make test` (the coroutine-heavy code).
-ASAN_TARGETS := test_engine_core test_engine_routine
 
 .PHONY: deps configure build run test test-asan fuzz-smoke bench format clean
 
@@ -22,18 +20,21 @@ run: build
 test: build test-asan fuzz-smoke
 	@ctest --preset default -j $(JOBS)
 
+# The whole suite again, built under AddressSanitizer and UndefinedBehaviorSanitizer.
 test-asan: configure
 	@cmake --preset asan > /dev/null
-	@cmake --build --preset asan -j $(JOBS) --target $(ASAN_TARGETS)
-	@for t in $(ASAN_TARGETS); do build/asan/tests/$$t --gtest_brief=1 || exit 1; done
+	@cmake --build --preset asan -j $(JOBS)
+	@ctest --preset asan -j $(JOBS)
 
-# A few seconds of each libFuzzer target, when clang is on the machine.
+# A few seconds of each libFuzzer target, when clang is on the machine: from the seeds checked in
+# under fuzz/corpus/<Name>/, new finds kept in build/fuzz/corpus/.
 fuzz-smoke: configure
 	@if command -v clang++ > /dev/null; then \
 	  cmake --preset fuzz > /dev/null && cmake --build --preset fuzz -j $(JOBS) && \
 	  for f in build/fuzz/fuzz/fuzz_*; do [ -x "$$f" ] || continue; \
-	    corpus=build/fuzz/corpus/$$(basename $$f); mkdir -p $$corpus; \
-	    echo "fuzz smoke: $$f"; "$$f" -max_total_time=5 -rss_limit_mb=2048 $$corpus > $$corpus.log 2>&1 \
+	    name=$$(basename $$f); corpus=build/fuzz/corpus/$$name; mkdir -p $$corpus; \
+	    echo "fuzz smoke: $$f"; "$$f" -max_total_time=5 -rss_limit_mb=2048 -timeout=10 \
+	      $$corpus fuzz/corpus/$${name#fuzz_} > $$corpus.log 2>&1 \
 	      || { tail -n 40 $$corpus.log; exit 1; }; tail -n 1 $$corpus.log; done; \
 	else echo "clang++ not found: fuzz smoke skipped"; fi
 

@@ -10,13 +10,13 @@
 #include "engine/routine/Waits.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
-#include "gameplay/BlendShapeLevel.h"
-#include "gameplay/GuideCutScene.h"
-#include "gameplay/GuidePoint.h"
-#include "gameplay/ProgressManager.h"
-#include "shell/GameManager.h"
-#include "shell/UIComplete.h"
-#include "shell/UIGameplay.h"
+#include "game/GameManager.h"
+#include "gameplay/cutscenes/BlendShapeLevel.h"
+#include "gameplay/cutscenes/GuideCutScene.h"
+#include "gameplay/guidepoints/GuidePoint.h"
+#include "gameplay/progress/ProgressManager.h"
+#include "shell/screens/UIComplete.h"
+#include "shell/screens/UIGameplay.h"
 
 #include <fmt/format.h>
 

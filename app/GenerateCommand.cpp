@@ -11,8 +11,8 @@
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/reflect/TypeRegistry.h"
-#include "shell/GameBoot.h"
-#include "shell/Generator.h"
+#include "game/GameBoot.h"
+#include "shell/generators/Generator.h"
 
 #include <fmt/format.h>
 

@@ -5,10 +5,10 @@
 #include "engine/log/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
-#include "shell/GameManager.h"
-#include "shell/UIGameplay.h"
-#include "shell/UIStart.h"
-#include "shell/UITransition.h"
+#include "game/GameManager.h"
+#include "shell/screens/UIGameplay.h"
+#include "shell/screens/UIStart.h"
+#include "shell/screens/UITransition.h"
 
 #include <cmath>
 #include <string>

@@ -1,13 +1,18 @@
 #include "app/PlaySession.h"
 
+#include "app/PhoneStandIn.h"
 #include "engine/device/Device.h"
 
 #include <utility>
 
 namespace app {
 
-PlaySession::PlaySession(posegame::GameBoot::Options boot, Autopilot::Options autopilot)
+PlaySession::PlaySession(posegame::GameBoot::Options boot, Autopilot::Options autopilot,
+                         const engine::DeviceProfile* device)
     : boot_(world_, std::move(boot)), flow_(world_) {
+    if (device) {
+        PhoneStandIn::install(world_, *device);
+    }
     boot_.bootGame();
     engine::SceneObject& pilotObject = world_.createObject("Autopilot");
     pilotObject.setKeepAcrossScenes(true);  // the boot scene gives way to the game scene

@@ -5,9 +5,10 @@
 
 #include "app/Autopilot.h"
 #include "app/PlayFlow.h"
+#include "engine/android/DeviceProfile.h"
 #include "engine/core/Ref.h"
 #include "engine/core/World.h"
-#include "shell/GameBoot.h"
+#include "game/GameBoot.h"
 
 namespace app {
 
@@ -16,8 +17,10 @@ public:
     /// Seconds of game time per frame.
     static constexpr float kFrameSeconds = 1.0f / 60.0f;
 
-    /// Boots the game; bad content of the boot scene throws engine::ContentError.
-    PlaySession(posegame::GameBoot::Options boot, Autopilot::Options autopilot);
+    /// Boots the game, its SDK stand-ins answering as `device` when given (else as the
+    /// desktop); bad content of the boot scene throws engine::ContentError.
+    PlaySession(posegame::GameBoot::Options boot, Autopilot::Options autopilot,
+                const engine::DeviceProfile* device = nullptr);
 
     /// Runs one frame and the play flow after it; false once play is over (the autopilot
     /// finished or gave up, or the game asked to quit).

@@ -1,7 +1,10 @@
 #include "app/ShotCommand.h"
 
+#include "app/PhoneStandIn.h"
+
 #include "app/PlayFlow.h"
 
+#include "engine/assets/AssetLibrary.h"
 #include "engine/assets/ContentError.h"
 #include "engine/core/World.h"
 #include "engine/image/ImageCodec.h"
@@ -12,12 +15,16 @@
 #include "engine/log/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Texture2D.h"
-#include "shell/GameBoot.h"
-#include "shell/GameManager.h"
-#include "shell/GamePreferences.h"
-#include "shell/UIGameplay.h"
-#include "shell/UIStart.h"
-#include "shell/UITransition.h"
+#include "game/GameBoot.h"
+#include "game/GameManager.h"
+#include "shell/flags/FeatureFlags.h"
+#include "shell/flags/GamePreferences.h"
+#include "shell/flags/PersistenceUtils.h"
+#include "shell/level/Level.h"
+#include "shell/level/LevelDefinitionList.h"
+#include "shell/screens/UIGameplay.h"
+#include "shell/screens/UIStart.h"
+#include "shell/screens/UITransition.h"
 
 #include <fmt/format.h>
 
@@ -54,6 +61,17 @@ bool startPlaying(engine::World& world) {
         }
     }
     return false;
+}
+
+/// The file of the level the game plays as number `level`: "levels/level-004.json".
+std::string levelFile(engine::World& world, int level) {
+    posegame::GameManager* game = posegame::GameManager::Instance.get();
+    posegame::LevelDefinitionList* list = game ? game->levels.get() : nullptr;
+    posegame::Level* prefab = list ? list->getLevel(level) : nullptr;
+    const std::string* name =
+        prefab ? world.service<engine::AssetLibrary>().templateName(prefab->sceneObject())
+               : nullptr;
+    return name ? *name + ".json" : "a level without a file";
 }
 
 }  // namespace
@@ -93,11 +111,17 @@ int runShot(const ShotOptions& options) {
     engine::World world;
     world.screen().setSize(size->first, size->second);
     posegame::GameBoot::Options bootOptions;
-    bootOptions.contentRoot = POSEGAME_CONTENT_DIR;
+    bootOptions.contentRoot = options.contentRoot;
     bootOptions.persistent = false;  // a picture never changes the player's progress
     posegame::GameBoot boot(world, bootOptions);
-    posegame::GamePreferences::of(world).setInt(posegame::GameManager::LEVEL_INDEX_KEY,
-                                                options.level);
+    if (options.device) {
+        PhoneStandIn::install(world, *options.device);
+    }
+    // The throw-away store is that of a returning player on this level, so the first-launch
+    // upgrade rule does not move a high level number elsewhere.
+    engine::Preferences& prefs = posegame::GamePreferences::of(world);
+    prefs.setInt(posegame::GameManager::LEVEL_INDEX_KEY, options.level);
+    posegame::PersistenceUtils::setBool(prefs, posegame::FeatureFlags::APP_FIRST_LAUNCH, false);
     try {
         boot.startGame();
     } catch (const engine::ContentError& error) {
@@ -127,8 +151,9 @@ int runShot(const ShotOptions& options) {
         engine::Log::error(fmt::format("shot: {}", error.what()));
         return 1;
     }
-    engine::Log::info(fmt::format("shot: level {} after {} frames written to {}", options.level,
-                                  options.frames, options.out.string()));
+    engine::Log::info(fmt::format("shot: level {} ({}) after {} frames written to {}",
+                                  options.level, levelFile(world, options.level), options.frames,
+                                  options.out.string()));
     return 0;
 }
 

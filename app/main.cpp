@@ -4,17 +4,20 @@
 #include "app/GenerateCommand.h"
 #include "app/PlaySession.h"
 #include "app/ShotCommand.h"
+#include "engine/android/DeviceProfile.h"
+#include "engine/android/DeviceProfileError.h"
 #include "engine/assets/AssetLibrary.h"
 #include "engine/assets/ContentError.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
-#include "shell/GameBoot.h"
-#include "shell/GameManager.h"
-#include "shell/Level.h"
-#include "shell/LevelDefinitionList.h"
+#include "game/GameBoot.h"
+#include "game/GameManager.h"
+#include "shell/level/Level.h"
+#include "shell/level/LevelDefinitionList.h"
 
 #include <CLI/CLI.hpp>
 
+#include <filesystem>
 #include <iostream>
 #include <limits>
 #include <optional>
@@ -22,20 +25,40 @@
 
 namespace {
 
-posegame::GameBoot::Options bootOptions(const std::string& dataDir) {
+posegame::GameBoot::Options bootOptions(const std::string& dataDir,
+                                        const std::filesystem::path& contentRoot) {
     posegame::GameBoot::Options options;
-    options.contentRoot = POSEGAME_CONTENT_DIR;
+    options.contentRoot = contentRoot;
     if (!dataDir.empty()) {
         options.dataFolder = dataDir;
     }
     return options;
 }
 
+/// True when `dataDir` is empty (the default folder) or is, or could be made, a folder;
+/// otherwise logs why not.
+bool usableDataDir(const std::string& dataDir) {
+    if (dataDir.empty()) {
+        return true;
+    }
+    std::error_code error;
+    std::filesystem::create_directories(dataDir, error);
+    if (!error && std::filesystem::is_directory(dataDir, error)) {
+        return true;
+    }
+    engine::Log::error("--data-dir '" + dataDir + "' cannot be a folder (" +
+                       (error ? error.message() : "it is a file") + ")");
+    return false;
+}
+
 struct PlayOptions {
     std::string dataDir;
+    std::filesystem::path contentRoot = POSEGAME_CONTENT_DIR;
     /// 0: until the autopilot has played its levels.
     int frames = 0;
     app::Autopilot::Options autopilot;
+    /// The phone the SDK stand-ins answer as; the desktop defaults without.
+    std::optional<engine::DeviceProfile> device;
 };
 
 /// Boots the game as the phone does (the boot scene, then the game scene) and lets the
@@ -45,7 +68,8 @@ struct PlayOptions {
 int play(const PlayOptions& options) {
     std::optional<app::PlaySession> session;
     try {
-        session.emplace(bootOptions(options.dataDir), options.autopilot);
+        session.emplace(bootOptions(options.dataDir, options.contentRoot), options.autopilot,
+                        options.device ? &*options.device : nullptr);
     } catch (const engine::ContentError& error) {
         engine::Log::error(error.what());
         return 1;
@@ -82,7 +106,7 @@ void printList(const engine::World& world, const char* label, posegame::LevelDef
 /// Loads the game scene without running a frame and prints the level lists it would use.
 int levels(const std::string& dataDir) {
     engine::World world;
-    posegame::GameBoot boot(world, bootOptions(dataDir));
+    posegame::GameBoot boot(world, bootOptions(dataDir, POSEGAME_CONTENT_DIR));
     engine::Log::setConsoleEnabled(false);
     try {
         boot.startGame();
@@ -106,6 +130,21 @@ int levels(const std::string& dataDir) {
     return 0;
 }
 
+/// Reads the device file named by `path` (none when empty) into `device`; false, logged, when
+/// it cannot be used.
+bool loadDevice(const std::string& path, std::optional<engine::DeviceProfile>& device) {
+    if (path.empty()) {
+        return true;
+    }
+    try {
+        device = engine::DeviceProfile::loadFile(path);
+        return true;
+    } catch (const engine::DeviceProfileError& error) {
+        engine::Log::error(error.what());
+        return false;
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -120,6 +159,11 @@ int main(int argc, char** argv) {
     playCommand->add_option("--data-dir", playOptions.dataDir,
                             "Folder for preferences and analytics");
     playCommand
+        ->add_option("--content-root", playOptions.contentRoot,
+                     "Folder holding scenes/, levels/ and the other content")
+        ->check(CLI::ExistingDirectory)
+        ->capture_default_str();
+    playCommand
         ->add_option("--levels", playOptions.autopilot.levels,
                      "Levels to play (0: each level of the list in force once)")
         ->check(CLI::Range(0, 10000))
@@ -133,6 +177,10 @@ int main(int argc, char** argv) {
     playCommand->add_option("--frames", playOptions.frames, "Stop after this many frames (0: none)")
         ->check(CLI::Range(0, std::numeric_limits<int>::max()))
         ->capture_default_str();
+    std::string playDevice;
+    playCommand->add_option(
+        "--device", playDevice,
+        "Device file (JSON): what the phone's SDK answers (docs/device-file.md)");
     CLI::App* levelsCommand = app.add_subcommand("levels", "List the level lists in force");
     levelsCommand->add_option("--data-dir", dataDir, "Folder for preferences and analytics");
 
@@ -150,6 +198,16 @@ int main(int argc, char** argv) {
     shotCommand->add_option("--out", shot.out, "Picture file: .png, .jpg or .ppm")->required();
     shotCommand->add_option("--size", shot.size, "Picture size WIDTHxHEIGHT")
         ->capture_default_str();
+    shot.contentRoot = POSEGAME_CONTENT_DIR;
+    shotCommand
+        ->add_option("--content-root", shot.contentRoot,
+                     "Folder holding scenes/, levels/ and the other content")
+        ->check(CLI::ExistingDirectory)
+        ->capture_default_str();
+    std::string shotDevice;
+    shotCommand->add_option(
+        "--device", shotDevice,
+        "Device file (JSON): what the phone's SDK answers (docs/device-file.md)");
 
     app::GenerateOptions generate;
     generate.contentRoot = POSEGAME_CONTENT_DIR;
@@ -175,13 +233,19 @@ int main(int argc, char** argv) {
         if (!touchScript.empty()) {
             shot.touchScript = touchScript;
         }
+        if (!loadDevice(shotDevice, shot.device)) {
+            return 2;
+        }
         return app::runShot(shot);
     }
     if (*playCommand) {
+        if (!usableDataDir(playOptions.dataDir) || !loadDevice(playDevice, playOptions.device)) {
+            return 2;
+        }
         return play(playOptions);
     }
     if (*levelsCommand) {
-        return levels(dataDir);
+        return usableDataDir(dataDir) ? levels(dataDir) : 2;
     }
     std::cout << "posegame " << POSEGAME_VERSION << "\n" << app.help();
     return 0;

@@ -1,6 +1,6 @@
 #pragma once
-// Registers the level-authoring kit's component types and enums with a World's type registry;
-// called once at start-up, after every other folder's types.
+// Registers every type of the level-authoring kit, each subfolder's types beside its files, bases
+// first.
 
 namespace engine {
 class TypeRegistry;

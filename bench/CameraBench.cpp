@@ -7,7 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/render/Camera.h"
-#include "gameplay/CameraMultiTarget.h"
+#include "gameplay/camera/CameraMultiTarget.h"
 
 #include <benchmark/benchmark.h>
 

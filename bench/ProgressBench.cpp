@@ -7,13 +7,13 @@
 #include "engine/ik/HumanoidSkeleton.h"
 #include "engine/ik/IkBody.h"
 #include "engine/log/Log.h"
-#include "gameplay/IKBoneOrientationCache.h"
-#include "gameplay/IKCutScene.h"
-#include "gameplay/IKGuidePoint.h"
-#include "gameplay/IKProgressProvider.h"
-#include "shell/InputManager.h"
-#include "shell/Level.h"
-#include "shell/TouchPlane.h"
+#include "gameplay/cutscenes/IKCutScene.h"
+#include "gameplay/guidepoints/IKBoneOrientationCache.h"
+#include "gameplay/guidepoints/IKGuidePoint.h"
+#include "gameplay/guidepoints/TouchPlane.h"
+#include "gameplay/progress/IKProgressProvider.h"
+#include "shell/input/InputManager.h"
+#include "shell/level/Level.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,6 @@
 #pragma once
-// Registers the gameplay folder's component types with a World's type registry, enums and
-// bases first; called once at start-up after the shell folder's types, which register the base
-// Generator and the easing curves (Ease) that these types use.
+// Registers every type of the posing gameplay: guide points, progress, cut scenes, hints, the HUD,
+// the camera and the rigs, each subfolder's types beside its files, bases first.
 
 namespace engine {
 class TypeRegistry;

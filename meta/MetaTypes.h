@@ -1,6 +1,6 @@
 #pragma once
-// Registers the meta folder's component types with a World's type registry, bases before
-// derived; called once at start-up, after the shell's types.
+// Registers every type of the meta-game: packs, rewards and the store, each subfolder's types
+// beside its files, bases first.
 
 namespace engine {
 class TypeRegistry;

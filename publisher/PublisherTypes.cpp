@@ -1,22 +1,15 @@
 #include "publisher/PublisherTypes.h"
 
-#include "engine/reflect/TypeRegistry.h"
-#include "publisher/AnalyticsHelper.h"
-#include "publisher/WesternPublisherTypes.h"
-#include "publisher/ZORAManager.h"
-#include "publisher/zq/CoreManager.h"
-#include "publisher/zq/ResponseDialog.h"
-#include "publisher/zq/ToolManager.h"
+#include "publisher/adapter/AdapterTypes.h"
+#include "publisher/analytics/AnalyticsTypes.h"
+#include "publisher/zq/ZqTypes.h"
 
 namespace posegame {
 
 void registerPublisherTypes(engine::TypeRegistry& types) {
-    types.add<AnalyticsHelper>("AnalyticsHelper");
-    types.add<ZORAManager>("ZORAManager");
-    registerWesternPublisherTypes(types);
-    types.add<zq::ToolManager>("ToolManager");
-    types.add<zq::CoreManager>("CoreManager");
-    types.add<zq::ResponseDialog>("ResponseDialog");
+    registerAnalyticsTypes(types);
+    registerAdapterTypes(types);
+    registerZqTypes(types);
 }
 
 }  // namespace posegame

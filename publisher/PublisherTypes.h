@@ -1,6 +1,6 @@
 #pragma once
-// Registers the publisher folder's component types with a World's type registry, bases
-// before derived; called once at start-up.
+// Registers every type of the publisher layer, its adapter and the analytics sinks, each
+// subfolder's types beside its files, bases first.
 
 namespace engine {
 class TypeRegistry;

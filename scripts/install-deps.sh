@@ -9,6 +9,7 @@ packages=(
   libglm-dev nlohmann-json3-dev libsqlite3-dev libbullet-dev
   libfmt-dev libspdlog-dev libcli11-dev libtinyxml2-dev
   libssl-dev libcurl4-openssl-dev libspng-dev libturbojpeg0-dev
+  libfreetype-dev fonts-dejavu-core fonts-droid-fallback
   libgtest-dev libgmock-dev libbenchmark-dev
 )
 

@@ -1,6 +1,7 @@
 #pragma once
-// Registers the shell folder's component types with a World's type registry, bases before
-// derived; called once at start-up, before the publisher's and the meta folder's types.
+// Registers every type of the game shell's foundation: levels, flags, input, utilities, generators,
+// screens, tween behaviours, sounds and haptics, each subfolder's types beside its files, bases
+// first.
 
 namespace engine {
 class TypeRegistry;

@@ -131,6 +131,7 @@ void AssetLibrary::loadScene(std::string_view name) {
     }
     cloner.finish();
     world_.unloadScene();
+    world_.setActiveSceneName(std::string(name));
     for (auto& root : roots) {
         world_.adopt(std::move(root));
     }

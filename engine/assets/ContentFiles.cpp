@@ -1,9 +1,7 @@
 #include "engine/assets/ContentFiles.h"
 
 #include "engine/assets/ContentError.h"
-
-#include <fstream>
-#include <iterator>
+#include "engine/json/JsonReader.h"
 
 namespace engine {
 
@@ -26,27 +24,18 @@ bool isContentName(std::string_view name) {
 }
 
 std::string readContentFile(const std::filesystem::path& file) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error)) {
-        throw ContentError(file.string(), "", "file not found");
+    try {
+        return JsonReader::readText(file, JsonReader::Limits{}.maxBytes);
+    } catch (const JsonError& error) {
+        throw ContentError(file.string(), "", error.reason());
     }
-    std::ifstream in(file, std::ios::binary);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!in.is_open() || in.bad()) {
-        throw ContentError(file.string(), "", "the file cannot be read");
-    }
-    return text;
 }
 
 nlohmann::json parseContentJson(std::string_view text, const std::string& file) {
     try {
-        return nlohmann::json::parse(text.begin(), text.end(), nullptr, true, true);
-    } catch (const nlohmann::json::exception& error) {
-        std::string what = error.what();
-        size_t prefix = what.find("] ");  // drops the library's "[json.exception...] "
-        throw ContentError(
-            file, "",
-            "malformed JSON: " + (prefix == std::string::npos ? what : what.substr(prefix + 2)));
+        return JsonReader::parse(text, file);
+    } catch (const JsonError& error) {
+        throw ContentError(file, "", "malformed JSON: " + error.placeAndReason());
     }
 }
 

@@ -15,11 +15,12 @@ namespace engine {
 /// backslash, NUL, empty part, "." or "..", so nothing it names leaves the content root.
 bool isContentName(std::string_view name);
 
-/// The whole file; ContentError "file not found" or "the file cannot be read".
+/// The whole file; ContentError "file not found", "the file cannot be read" or, past the
+/// JSON reader's size limit, "the file is N bytes long, more than the limit of M".
 std::string readContentFile(const std::filesystem::path& file);
 
-/// The JSON document in `text` (comments allowed); ContentError on `file` with the reason
-/// "malformed JSON: ..." and the parser's line and column.
+/// The JSON document in `text`, read by JsonReader (comments allowed, bounded size and
+/// depth); ContentError on `file` with the reason "malformed JSON: line L, column C: ...".
 nlohmann::json parseContentJson(std::string_view text, const std::string& file);
 
 }  // namespace engine

@@ -1,13 +1,12 @@
 #include "engine/audio/AudioLibrary.h"
 
+#include "engine/json/JsonReader.h"
 #include "engine/log/Log.h"
 
 #include <nlohmann/json.hpp>
 
 #include <cmath>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <stdexcept>
 
 namespace engine {
@@ -42,20 +41,6 @@ std::optional<std::string> checkEntry(const Json& entry, const ClipMap& loaded) 
     return std::nullopt;
 }
 
-std::optional<std::string> readText(const std::filesystem::path& file, std::string& text) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        return "cannot open the file";
-    }
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    if (in.bad()) {
-        return "cannot read the file";
-    }
-    text = buffer.str();
-    return std::nullopt;
-}
-
 }  // namespace
 
 bool AudioLibrary::loadManifest(const std::filesystem::path& manifest) {
@@ -63,15 +48,12 @@ bool AudioLibrary::loadManifest(const std::filesystem::path& manifest) {
         Log::error("Sound manifest " + manifest.string() + where + ": " + reason);
         return false;
     };
-    std::string text;
-    if (auto error = readText(manifest, text)) {
-        return fail("", *error);
-    }
     Json root;
     try {
-        root = Json::parse(text, nullptr, true, true);
-    } catch (const Json::parse_error& error) {
-        return fail("", std::string("not valid JSON: ") + error.what());
+        root = JsonReader::readFile(manifest);
+    } catch (const JsonError& error) {
+        return fail(
+            "", error.line() == 0 ? error.reason() : "not valid JSON: " + error.placeAndReason());
     }
     if (!root.is_array()) {
         return fail("", "expected a list of {\"name\": ..., \"length\": ...}");

@@ -132,6 +132,9 @@ public:
     std::vector<T*> findObjectsOfType(bool includeInactive = false) const;
     /// Destroys at once every scene root not kept across scenes (scene loading uses it).
     void unloadScene();
+    /// The name of the scene loaded last ("" before any); scene loading sets it.
+    const std::string& activeSceneName() const { return activeSceneName_; }
+    void setActiveSceneName(std::string name) { activeSceneName_ = std::move(name); }
 
     /// Runs one frame of `unscaledDeltaSeconds` (clamped to the maximum delta).
     void step(float unscaledDeltaSeconds);
@@ -220,6 +223,7 @@ private:
     World* previousCurrent_ = nullptr;
     FrameProfile* profile_ = nullptr;
     std::chrono::steady_clock::time_point lapStart_;
+    std::string activeSceneName_;
 };
 
 template <class T>

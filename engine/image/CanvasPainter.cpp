@@ -2,8 +2,10 @@
 
 #include "engine/core/World.h"
 #include "engine/image/SpriteLibrary.h"
-#include "engine/render/BitmapFont.h"
+#include "engine/render/FontLibrary.h"
 #include "engine/render/FrameBuffer.h"
+#include "engine/render/TextLayout.h"
+#include "engine/render/TextPainter.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -16,9 +18,6 @@
 #include <string_view>
 
 namespace engine {
-
-static_assert(BitmapFont::kAdvancePerEm == Text::kAdvancePerEm,
-              "texts are laid out with the metric the font draws with");
 
 namespace {
 
@@ -399,26 +398,13 @@ void CanvasPainter::paintImage(const Image& image, const Rect& box, SpriteLibrar
 void CanvasPainter::paintText(const Text& text, const Rect& box, float pixelsPerUnit,
                               FrameBuffer& target) {
     Color tint = tintOf(text);
-    if (tint.a <= 0 || text.text().empty()) {
+    int pixelSize = TextPainter::pixelSizeOf(static_cast<float>(text.fontSize()) * pixelsPerUnit);
+    if (tint.a <= 0 || text.text().empty() || pixelSize == 0) {
         return;
     }
-    uint32_t color = FrameBuffer::pack(tint);
-    float em = static_cast<float>(text.fontSize()) * pixelsPerUnit;
-    std::string_view rest = text.text();
-    int lines = static_cast<int>(std::count(rest.begin(), rest.end(), '\n')) + 1;
-    Vec2 anchor = anchorFraction(text.alignment());
-    float blockHeight = static_cast<float>(lines) * em;
-    float top = box.y() + anchor.y * (box.height() - blockHeight) + blockHeight;
-    for (int line = 0; line < lines; ++line) {
-        size_t end = rest.find('\n');
-        std::string_view content = rest.substr(0, end);
-        float width = static_cast<float>(BitmapFont::cellCount(content)) * Text::kAdvancePerEm * em;
-        // Whole-pixel origins keep the glyphs' pixels even.
-        Vec2 origin(std::round(box.x() + anchor.x * (box.width() - width)),
-                    std::round(top - static_cast<float>(line + 1) * em));
-        BitmapFont::drawLine(target, content, origin, em, color);
-        rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
-    }
+    TextLayout layout(text.world().service<FontLibrary>().font(text.font()), text.text());
+    TextPainter::draw(target, layout, box.min(), box.size, anchorFraction(text.alignment()),
+                      pixelSize, FrameBuffer::pack(tint));
 }
 
 }  // namespace engine

@@ -1,11 +1,10 @@
 #include "engine/input/InputScript.h"
 
+#include "engine/json/JsonReader.h"
 #include "engine/log/Log.h"
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -154,12 +153,6 @@ double readAt(const Json& entry) {
 }
 
 /// nlohmann's message without its "[json.exception...] " prefix.
-std::string parseErrorText(const char* what) {
-    std::string text = what;
-    size_t end = text.find("] ");
-    return end == std::string::npos ? text : text.substr(end + 2);
-}
-
 }  // namespace
 
 std::optional<std::string> InputScript::check(double at, const InputEvent& event) const {
@@ -226,19 +219,14 @@ InputScript& InputScript::drag(int fingerId, Vec2 from, Vec2 to, double at, int 
 }
 
 std::optional<InputScript> InputScript::loadFile(const std::filesystem::path& path) {
-    std::error_code error;
-    std::ifstream file;
-    if (std::filesystem::is_regular_file(path, error)) {
-        file.open(path, std::ios::binary);
-    }
-    if (!file.is_open()) {
-        Log::error(
-            fmt::format("Input script '{}': the file is missing or cannot be read", path.string()));
+    std::string text;
+    try {
+        text = JsonReader::readText(path, JsonReader::Limits{}.maxBytes);
+    } catch (const JsonError& error) {
+        Log::error(fmt::format("Input script '{}': {}", path.string(), error.reason()));
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << file.rdbuf();
-    return parse(text.str(), path.string());
+    return parse(text, path.string());
 }
 
 std::optional<InputScript> InputScript::parse(std::string_view text, std::string_view sourceName) {
@@ -248,9 +236,9 @@ std::optional<InputScript> InputScript::parse(std::string_view text, std::string
     };
     Json root;
     try {
-        root = Json::parse(text, nullptr, true, true);
-    } catch (const Json::parse_error& error) {
-        return fail("", "not valid JSON: " + parseErrorText(error.what()));
+        root = JsonReader::parse(text, std::string(sourceName));
+    } catch (const JsonError& error) {
+        return fail("", "not valid JSON: " + error.placeAndReason());
     }
     if (!root.is_object() || !root.contains("events") || !root["events"].is_array()) {
         return fail("", "expected an object with an \"events\" list");

@@ -18,11 +18,6 @@ void initialiseTransportOnce() {
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-size_t appendBody(char* data, size_t size, size_t count, void* target) {
-    static_cast<std::string*>(target)->append(data, size * count);
-    return size * count;
-}
-
 }  // namespace
 
 struct HttpClient::Active {
@@ -31,10 +26,25 @@ struct HttpClient::Active {
     std::string body;
     char errorText[CURL_ERROR_SIZE] = {};
     std::shared_ptr<HttpTransfer> transfer;
+    size_t maxBodyBytes = 0;
+    bool bodyTooLong = false;
 
     ~Active() {
         curl_easy_cleanup(easy);
         curl_slist_free_all(headers);
+    }
+
+    /// Keeps the answer's bytes up to the cap; past it, stops the transfer.
+    static size_t appendBody(char* data, size_t size, size_t count, void* target) {
+        auto& active = *static_cast<Active*>(target);
+        std::string& body = active.transfer->response_.body;
+        size_t bytes = size * count;
+        if (bytes > active.maxBodyBytes - body.size()) {
+            active.bodyTooLong = true;
+            return 0;
+        }
+        body.append(data, bytes);
+        return bytes;
     }
 };
 
@@ -80,8 +90,14 @@ std::shared_ptr<HttpTransfer> HttpClient::post(std::string url, std::string body
                      static_cast<curl_off_t>(active->body.size()));
     curl_easy_setopt(easy, CURLOPT_POSTFIELDS, active->body.data());
     curl_easy_setopt(easy, CURLOPT_HTTPHEADER, active->headers);
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &appendBody);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer->response_.body);
+    active->maxBodyBytes = maxBodyBytes_;
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Active::appendBody);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, active.get());
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBodyBytes_));
+    if (!authority_.empty()) {
+        curl_easy_setopt(easy, CURLOPT_CAINFO, authority_.c_str());
+        curl_easy_setopt(easy, CURLOPT_CAPATH, nullptr);
+    }
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, active->errorText);
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout.count()));
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
@@ -118,7 +134,12 @@ void HttpClient::advance() {
 void HttpClient::complete(Active& active, int result) {
     HttpResponse& response = active.transfer->response_;
     curl_easy_getinfo(active.easy, CURLINFO_RESPONSE_CODE, &response.status);
-    if (result != CURLE_OK) {
+    if (active.bodyTooLong || result == CURLE_FILESIZE_EXCEEDED) {
+        response.networkError = true;
+        response.body.clear();
+        response.error = "the answer's body is longer than the limit of " +
+                         std::to_string(active.maxBodyBytes) + " bytes";
+    } else if (result != CURLE_OK) {
         response.networkError = true;
         response.error = active.errorText[0] != '\0'
                              ? std::string(active.errorText)

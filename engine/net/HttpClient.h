@@ -2,12 +2,15 @@
 // HTTP form posts that never block the frame: post() starts one and returns its transfer,
 // which the client advances once a frame (FramePhase::Messages) until it has a response. A
 // routine waits with `co_await until(...)` on transfer->finished(). TLS certificates are
-// verified; every post has a time-out. A World service (world.service<HttpClient>()), main
-// thread only.
+// verified; every post has a time-out and a cap on the answer's body; redirects are not
+// followed (a 3xx answer comes back as it is). A World service (world.service<HttpClient>()),
+// main thread only.
 
 #include "engine/core/World.h"
 
 #include <chrono>
+#include <cstddef>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,9 +47,18 @@ private:
 class HttpClient : public WorldService {
 public:
     static constexpr std::chrono::milliseconds kDefaultTimeout{30000};
+    /// The longest answer body kept; the SDK's answers are a few kilobytes.
+    static constexpr size_t kDefaultMaxBodyBytes = size_t{4} << 20;
 
     explicit HttpClient(World& world);
     ~HttpClient() override;
+
+    /// The cap for posts started from now on: a longer body ends the post as a network error
+    /// "the answer's body is longer than the limit of N bytes", with no body kept.
+    void setMaxBodyBytes(size_t bytes) { maxBodyBytes_ = bytes; }
+    /// Certificates are checked against the authorities in this PEM file instead of the
+    /// system's, for posts started from now on; empty for the system's again.
+    void setCertificateAuthority(std::filesystem::path pemFile) { authority_ = std::move(pemFile); }
 
     /// Starts a POST of `body` to `url` (http or https) with header Content-Type
     /// `contentType`. Whatever happens (a malformed url too) is reported through the
@@ -62,6 +74,8 @@ private:
     void complete(Active& active, int result);
 
     World& world_;
+    size_t maxBodyBytes_ = kDefaultMaxBodyBytes;
+    std::filesystem::path authority_;
     int hookId_ = 0;
     void* multi_ = nullptr;  // the transport's multi handle
     std::vector<std::unique_ptr<Active>> active_;

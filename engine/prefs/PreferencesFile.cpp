@@ -249,6 +249,19 @@ bool moveAside(const std::filesystem::path& path, const std::string& reason) {
     return true;
 }
 
+// "file:" URI of a path, for opening with URI options; characters URIs reserve are escaped.
+std::string fileUri(const std::filesystem::path& path) {
+    std::string uri = "file:";
+    for (unsigned char c : std::filesystem::absolute(path).string()) {
+        if (c == '%' || c == '?' || c == '#' || c < 0x21 || c > 0x7e) {
+            uri += fmt::format("%{:02X}", c);
+        } else {
+            uri += static_cast<char>(c);
+        }
+    }
+    return uri;
+}
+
 }  // namespace
 
 struct PreferencesFile::Connection {
@@ -271,6 +284,9 @@ struct PreferencesFile::Connection {
         if (rc != SQLITE_OK) {
             fail(db, rc, "opening");
         }
+        if (sqlite3_db_readonly(db, "main") == 1) {
+            throw OpenFailure{false, "the file cannot be written"};
+        }
         sqlite3_busy_timeout(db, kBusyTimeoutMs);
         // Until the file is known to be sound, closing must not checkpoint the log into it.
         sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
@@ -291,6 +307,37 @@ struct PreferencesFile::Connection {
         remove = prepare(db, "DELETE FROM preferences WHERE key = ?1", "preparing the writes");
         clear = prepare(db, "DELETE FROM preferences", "preparing the writes");
         sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    }
+
+    /// Reads the values of a sound file without writing anything to it or beside it. When no
+    /// shared-memory index can be made beside it (a read-only folder), the file is read as it
+    /// stands, without its write-ahead log.
+    void openReadOnly(const std::filesystem::path& path, PreferenceMap& values) {
+        for (const char* options : {"?mode=ro", "?mode=ro&immutable=1"}) {
+            sqlite3_close(db);
+            db = nullptr;
+            int rc = sqlite3_open_v2((fileUri(path) + options).c_str(), &db,
+                                     SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_EXRESCODE,
+                                     nullptr);
+            if (rc != SQLITE_OK) {
+                fail(db, rc, "opening to read");
+            }
+            sqlite3_busy_timeout(db, kBusyTimeoutMs);
+            try {
+                checkIntegrity(db);
+                if (!isNewFile(db)) {
+                    readValues(db, values);
+                }
+                return;
+            } catch (const OpenFailure& failure) {
+                int code = sqlite3_extended_errcode(db) & 0xff;
+                if (failure.damaged || (code != SQLITE_CANTOPEN && code != SQLITE_READONLY)) {
+                    throw;
+                }
+                values.clear();
+            }
+        }
+        fail(db, SQLITE_CANTOPEN, "opening to read");
     }
 
     int store(std::string_view key, const PreferenceValue& value) {
@@ -326,6 +373,10 @@ std::unique_ptr<PreferencesFile> PreferencesFile::open(const std::filesystem::pa
                 movedAside = true;
                 continue;
             }
+            std::error_code error;
+            if (!failure.damaged && std::filesystem::is_regular_file(path, error)) {
+                return openReadOnly(path, values, failure.reason);
+            }
             Log::error(
                 fmt::format("Cannot use the preferences file {} ({}); preferences will "
                             "not be saved",
@@ -335,12 +386,43 @@ std::unique_ptr<PreferencesFile> PreferencesFile::open(const std::filesystem::pa
     }
 }
 
+std::unique_ptr<PreferencesFile> PreferencesFile::openReadOnly(const std::filesystem::path& path,
+                                                               PreferenceMap& values,
+                                                               const std::string& why) {
+    try {
+        auto connection = std::make_unique<Connection>();
+        connection->openReadOnly(path, values);
+        Log::error(
+            fmt::format("The preferences file {} can only be read ({}); using its saved values, "
+                        "changes will not be saved",
+                        path.string(), why));
+        auto file =
+            std::unique_ptr<PreferencesFile>(new PreferencesFile(path, std::move(connection)));
+        file->readOnlyReason_ = why;
+        return file;
+    } catch (const OpenFailure& failure) {
+        values.clear();
+        Log::error(
+            fmt::format("Cannot use the preferences file {} ({}; reading it: {}); preferences will "
+                        "not be saved, the file is left as it is",
+                        path.string(), why, failure.reason));
+        return nullptr;
+    }
+}
+
 PreferencesFile::PreferencesFile(std::filesystem::path path, std::unique_ptr<Connection> connection)
     : path_(std::move(path)), connection_(std::move(connection)) {}
 
 PreferencesFile::~PreferencesFile() = default;
 
 bool PreferencesFile::commit(const PreferenceChanges& changes) {
+    if (readOnly()) {
+        Log::error(
+            fmt::format("Could not save the preferences to {} ({}); the file keeps its "
+                        "earlier values",
+                        path_.string(), readOnlyReason_));
+        return false;
+    }
     int rc = write(changes);
     if (rc == SQLITE_OK) {
         return true;

@@ -46,6 +46,14 @@ void TypeRegistry::insertEnum(std::type_index type, EnumInfo info) {
     enums_.emplace(type, std::move(info));
 }
 
+std::vector<const TypeInfo*> TypeRegistry::types() const {
+    std::vector<const TypeInfo*> all;
+    for (const auto& type : types_) {
+        all.push_back(type.get());
+    }
+    return all;
+}
+
 const TypeInfo* TypeRegistry::find(std::string_view name) const {
     auto found = byName_.find(name);
     return found == byName_.end() ? nullptr : found->second;

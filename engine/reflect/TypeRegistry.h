@@ -56,6 +56,8 @@ public:
     const TypeInfo* find() const {
         return find(std::type_index(typeid(T)));
     }
+    /// Every registered type, in the order registered.
+    std::vector<const TypeInfo*> types() const;
     /// The registered type of `component`'s concrete class, or nullptr.
     const TypeInfo* typeOf(const Component& component) const;
     const EnumInfo* findEnum(std::type_index type) const;

@@ -80,6 +80,95 @@ void FrameBuffer::blendRect(Vec2 min, Vec2 max, uint32_t color) {
     }
 }
 
+namespace {
+
+// Four pixels as sixteen 8-bit channels, and the same widened to 16 bits.
+using Bytes = uint8_t __attribute__((vector_size(16)));
+using Wide = uint16_t __attribute__((vector_size(32)));
+
+/// `x` / 255 rounded, lane by lane, for x up to 255 × 255 + 128 (as Premultiplied::over).
+Wide divideBy255(Wide x) {
+    return (x + (x >> 8)) >> 8;
+}
+
+// Blends one colour into pixels by a coverage each, four at a time: each channel becomes
+// (destination × (255 - a) + colour × a) / 255, rounded, with a = coverage × the colour's
+// alpha / 255, rounded; exactly what Premultiplied::over gives for the colour at alpha a.
+class CoverageBlend {
+public:
+    explicit CoverageBlend(uint32_t color) : color_(color), alpha_(color >> 24) {
+        for (int lane = 0; lane < 16; ++lane) {
+            channels_[lane] = lane % 4 == 3 ? 255 : (color >> (lane % 4 * 8)) & 0xFF;
+        }
+    }
+
+    void row(uint32_t* pixels, const uint8_t* cover, int count) const {
+        int x = 0;
+        for (; x + 4 <= count; x += 4) {
+            uint32_t four;
+            std::memcpy(&four, cover + x, sizeof four);
+            if (four == 0) {
+                continue;
+            }
+            if (four == 0xFFFFFFFFu && alpha_ == 255) {
+                std::fill_n(pixels + x, 4, color_);
+                continue;
+            }
+            blendFour(pixels + x, four);
+        }
+        for (; x < count; ++x) {
+            if (uint32_t shown = (cover[x] * alpha_ + 127) / 255) {
+                pixels[x] = shown == 255
+                                ? color_
+                                : detail::Premultiplied((color_ & 0x00FFFFFFu) | shown << 24)
+                                      .over(pixels[x]);
+            }
+        }
+    }
+
+private:
+    void blendFour(uint32_t* pixels, uint32_t four) const {
+        // Each coverage repeated over its pixel's four channels.
+        using Coverages = uint8_t __attribute__((vector_size(4)));
+        using Words = uint32_t __attribute__((vector_size(16)));
+        Coverages coverages;
+        std::memcpy(&coverages, &four, sizeof four);
+        Words spread = __builtin_convertvector(coverages, Words);
+        spread |= spread << 8;
+        spread |= spread << 16;
+        Wide shown = __builtin_convertvector(reinterpret_cast<Bytes>(spread), Wide);
+        if (alpha_ != 255) {
+            shown = divideBy255(shown * static_cast<uint16_t>(alpha_) + 128);
+        }
+        Bytes bytes;
+        std::memcpy(&bytes, pixels, sizeof bytes);
+        Wide mixed = __builtin_convertvector(bytes, Wide) * (255 - shown) + channels_ * shown + 128;
+        bytes = __builtin_convertvector(divideBy255(mixed), Bytes);
+        std::memcpy(pixels, &bytes, sizeof bytes);
+    }
+
+    uint32_t color_;
+    uint32_t alpha_;
+    Wide channels_{};
+};
+
+}  // namespace
+
+void FrameBuffer::blendMask(int left, int top, int width, int height, const uint8_t* coverage,
+                            uint32_t color) {
+    int x0 = std::max(left, 0), x1 = std::min(left + width, width_);
+    int firstRow = std::max(0, top - (height_ - 1));  // rows above the picture are left out
+    int lastRow = std::min(height, top + 1);          // and those below it
+    if (color >> 24 == 0 || x0 >= x1) {
+        return;
+    }
+    CoverageBlend blend(color);
+    for (int maskRow = firstRow; maskRow < lastRow; ++maskRow) {
+        const uint8_t* cover = coverage + static_cast<size_t>(maskRow) * width + (x0 - left);
+        blend.row(colorRow(top - maskRow) + x0, cover, x1 - x0);
+    }
+}
+
 int FrameBuffer::firstPixelFrom(float edge, int limit) {
     // Pixel i's centre is at i + 0.5; NaN edges give 0.
     float index = std::ceil(edge - 0.5f);

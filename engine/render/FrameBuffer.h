@@ -36,6 +36,11 @@ public:
     /// The same for the pixels whose centre `inside(Vec2 centre)` accepts.
     template <class Inside>
     void blendRectWhere(Vec2 min, Vec2 max, uint32_t color, Inside inside);
+    /// Blends `color` by its alpha times each coverage (0..255) of a `width` × `height` mask,
+    /// listed from its top row, whose top-left pixel is (`left`, `top`); the parts outside
+    /// the picture are left out.
+    void blendMask(int left, int top, int width, int height, const uint8_t* coverage,
+                   uint32_t color);
 
     /// A copy of the colours as a picture.
     Texture2D toTexture(std::string name = {}) const;

@@ -1,6 +1,12 @@
 #include "publisher/zq/CoreAndroid.h"
 
 #include "publisher/zq/AndroidBridge.h"
+#include "publisher/zq/AnswerText.h"
+#include "publisher/zq/Log.h"
+
+#include <algorithm>
+#include <optional>
+#include <vector>
 
 namespace posegame::zq {
 
@@ -8,6 +14,27 @@ namespace {
 
 AndroidBridge& java() {
     return AndroidBridge::Instance();
+}
+
+/// Whether a version of dotted whole numbers ("2", "2.1", "10.0.3") lies above 2 (an empty
+/// one does not); nothing for any other text.
+std::optional<bool> isAboveTwo(const std::string& version) {
+    if (version.empty()) {
+        return false;
+    }
+    std::vector<std::string> parts = AnswerText::split(version, '.', std::string::npos);
+    std::vector<int> numbers;
+    for (const std::string& part : parts) {
+        std::optional<int> number = AnswerText::parseInt(part);
+        if (!number || *number < 0) {
+            return std::nullopt;
+        }
+        numbers.push_back(*number);
+    }
+    if (numbers[0] != 2) {
+        return numbers[0] > 2;
+    }
+    return std::any_of(numbers.begin() + 1, numbers.end(), [](int n) { return n > 0; });
 }
 
 }  // namespace
@@ -414,6 +441,30 @@ void CoreAndroid::gameSystemReport(const std::string& loginId, int lv, int level
                    {loginId, lv, level, gold, mapOrNull(itemList), goldLog, toolLog});
 }
 
+void CoreAndroid::gameSystemLogin(const std::string& pwd, const std::string& email,
+                                  const std::string& userName, int lv, int level, int gold,
+                                  int accountType, const std::string& itemList,
+                                  const std::string& wxId, const std::string& wxName,
+                                  const std::string& wxHead, bool force) {
+    java().CallFun("gameSystemLogin", {pwd, email, userName, lv, level, gold, accountType, itemList,
+                                       wxId, wxName, wxHead, force});
+}
+
+void CoreAndroid::gameSystemQuery(const std::string& loginId, const std::string& pwd,
+                                  const std::string& email, const std::string& userName, int lv,
+                                  int level, int gold, int accountType, const std::string& itemList,
+                                  const std::string& wxId, const std::string& wxName,
+                                  const std::string& wxHead) {
+    java().CallFun("gameSystemQuery", {loginId, pwd, email, userName, lv, level, gold, accountType,
+                                       itemList, wxId, wxName, wxHead});
+}
+
+void CoreAndroid::gameSystemReport(const std::string& loginId, int lv, int level, int gold,
+                                   const std::string& itemList, const std::string& goldLog,
+                                   const std::string& toolLog) {
+    java().CallFun("gameSystemReport", {loginId, lv, level, gold, itemList, goldLog, toolLog});
+}
+
 void CoreAndroid::gameSystemBind(const std::string& loginId, const std::string& accountId,
                                  const std::string& verifyCode, const std::string& accountHead,
                                  const std::string& accountName, int accountType) {
@@ -428,10 +479,15 @@ void CoreAndroid::NotifyNotification(int id, const std::string& body, int64_t fi
 
 void CoreAndroid::setGameSystemUrl(const std::string& url, const std::string& version) {
     std::string withSlash = url.ends_with('/') ? url : url + "/";
-    if (version <= "2") {
-        java().CallFun("setGameSystemUrl", {withSlash});
-    } else {
+    std::optional<bool> above = isAboveTwo(version);
+    if (!above) {
+        Log::Error("Core", "setGameSystemUrl: the version '" + version +
+                               "' is not dotted whole numbers; only the url is sent");
+    }
+    if (above.value_or(false)) {
         java().CallFun("setGameSystemUrl", {withSlash, version});
+    } else {
+        java().CallFun("setGameSystemUrl", {withSlash});
     }
 }
 

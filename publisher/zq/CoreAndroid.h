@@ -58,7 +58,9 @@ public:
 
     void ReportUserData(const std::string& openId, const std::string& json) override;
     void GetReportUserData(const std::string& openId) override;
-    /// Appends "/" to url when missing; sends the version only when it sorts after "2".
+    /// Appends "/" to url when missing; sends the version too when it is above 2, compared
+    /// number by number ("10" and "2.1" are, "2.0" is not). A version that is not dotted
+    /// whole numbers is logged and not sent.
     void setGameSystemUrl(const std::string& url, const std::string& version) override;
     bool IsExistModule(const std::string& moduleName) override;
     void GetMailConfig(const std::string& userId) override;
@@ -87,6 +89,18 @@ public:
                          const std::string& wxHead) override;
     void gameSystemReport(const std::string& loginId, int lv, int level, int gold,
                           const engine::JavaMap* itemList, const std::string& goldLog,
+                          const std::string& toolLog) override;
+    void gameSystemLogin(const std::string& pwd, const std::string& email,
+                         const std::string& userName, int lv, int level, int gold, int accountType,
+                         const std::string& itemList, const std::string& wxId,
+                         const std::string& wxName, const std::string& wxHead, bool force) override;
+    void gameSystemQuery(const std::string& loginId, const std::string& pwd,
+                         const std::string& email, const std::string& userName, int lv, int level,
+                         int gold, int accountType, const std::string& itemList,
+                         const std::string& wxId, const std::string& wxName,
+                         const std::string& wxHead) override;
+    void gameSystemReport(const std::string& loginId, int lv, int level, int gold,
+                          const std::string& itemList, const std::string& goldLog,
                           const std::string& toolLog) override;
     void gameSystemBind(const std::string& loginId, const std::string& accountId,
                         const std::string& verifyCode, const std::string& accountHead,

@@ -98,6 +98,19 @@ public:
     virtual void gameSystemReport(const std::string& loginId, int lv, int level, int gold,
                                   const engine::JavaMap* itemList, const std::string& goldLog,
                                   const std::string& toolLog) {}
+    virtual void gameSystemLogin(const std::string& pwd, const std::string& email,
+                                 const std::string& userName, int lv, int level, int gold,
+                                 int accountType, const std::string& itemList,
+                                 const std::string& wxId, const std::string& wxName,
+                                 const std::string& wxHead, bool force) {}
+    virtual void gameSystemQuery(const std::string& loginId, const std::string& pwd,
+                                 const std::string& email, const std::string& userName, int lv,
+                                 int level, int gold, int accountType, const std::string& itemList,
+                                 const std::string& wxId, const std::string& wxName,
+                                 const std::string& wxHead) {}
+    virtual void gameSystemReport(const std::string& loginId, int lv, int level, int gold,
+                                  const std::string& itemList, const std::string& goldLog,
+                                  const std::string& toolLog) {}
     virtual void gameSystemBind(const std::string& loginId, const std::string& accountId,
                                 const std::string& verifyCode, const std::string& accountHead,
                                 const std::string& accountName, int accountType) {}
@@ -142,6 +155,43 @@ public:
     virtual std::string GetHostUrl(const std::string& host, const std::string& pro) { return ""; }
     virtual void SetDebug(bool isDebug) {}
     virtual bool IsPatch() { return false; }
+
+    // No platform implements these yet.
+    virtual void UpdateWxInfoUserData(const std::string& userId, const std::string& wxName,
+                                      const std::string& wxHead) {}
+    virtual void ShareConfigUserData(const std::string& userId) {}
+    virtual void UpScoreUserData(const std::string& userId, const std::string& score) {}
+    virtual void RankListUserData(const std::string& userId, const std::string& pageNum) {}
+    virtual void ReceiveAwardUserData(const std::string& userId, const std::string& awardId) {}
+    virtual void gameSystemExchangeData(const std::string& loginId, const std::string& code) {}
+    virtual void gameSystemInviteShare(const std::string& loginId) {}
+    virtual void gameSystemInviteAward(const std::string& loginId) {}
+    virtual void gameSystemGiftPanel(const std::string& loginId) {}
+    virtual void gameSystemGiftShare(const std::string& loginId) {}
+    virtual void gameSystemGiftEnter(const std::string& loginId, const std::string& shareId) {}
+    virtual void gameSystemGiftAward(const std::string& loginId) {}
+    virtual void gameSystemUpdateWxInfo(const std::string& loginId, const std::string& wxName,
+                                        const std::string& wxHead) {}
+    virtual void gameSystemGetRankConfig(const std::string& loginId) {}
+    virtual void gameSystemUpdateRankScore(const std::string& loginId, int score) {}
+    virtual void gameSystemGetRankList(const std::string& loginId, int pageNum) {}
+    virtual void gameSystemLockLogin(const std::string& loginId) {}
+    virtual void gameSystemGetServerTime() {}
+    virtual void CancleNotificationAll() {}
+    virtual bool Fastmark() { return false; }
+    virtual void JumpComment() {}
+    virtual void SetUserDataUrl(const std::string& url) {}
+    virtual void CloseAutoAlertUserAuth() {}
+    virtual void RealNameAuthStart() {}
+    virtual void SetServeTimeUrl(const std::string& url) {}
+    virtual bool IsSupportExit() { return false; }
+    virtual bool IsSupportRestart() { return false; }
+    virtual void RestartMiniProgram() {}
+    virtual void ExitMiniProgram() {}
+    virtual std::string GetDataCdn() { return ""; }
+    virtual std::string GetItem(const std::string& key, const std::string& value) { return value; }
+    virtual void AgreePrivacy() {}
+    virtual void DisagreePrivacy() {}
 
     virtual void GetServerTime() {}
     virtual void GetPrivacySetting() {}

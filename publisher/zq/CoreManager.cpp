@@ -1,9 +1,11 @@
 #include "publisher/zq/CoreManager.h"
 
+#include "engine/json/JsonReader.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/xml/XmlDocument.h"
+#include "publisher/zq/AnswerText.h"
 #include "publisher/zq/CoreAndroid.h"
 #include "publisher/zq/Log.h"
 #include "publisher/zq/TimerTask.h"
@@ -13,7 +15,6 @@
 
 #include <fmt/format.h>
 
-#include <charconv>
 #include <limits>
 
 namespace posegame::zq {
@@ -22,79 +23,32 @@ namespace {
 
 constexpr std::string_view kTag = "Core";
 
-/// At most `maxParts` pieces; the last keeps any further separators.
-std::vector<std::string> split(std::string_view text, char separator, size_t maxParts) {
-    std::vector<std::string> parts;
-    size_t start = 0;
-    while (parts.size() + 1 < maxParts) {
-        size_t end = text.find(separator, start);
-        if (end == std::string_view::npos) {
-            break;
-        }
-        parts.emplace_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    parts.emplace_back(text.substr(start));
-    return parts;
-}
-
-bool isBlank(std::string_view text) {
-    return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
-}
-
-std::optional<int> parseInt(std::string_view text) {
-    int value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || text.empty()) {
-        return std::nullopt;
-    }
-    return value;
-}
-
-template <class Callback>
-Callback take(Callback& slot) {
-    Callback taken = std::move(slot);
-    slot = nullptr;
-    return taken;
-}
-
 void ignored(std::string_view answer, std::string_view why, std::string_view text) {
-    Log::Error(kTag,
-               std::string(answer) + " ignored (" + std::string(why) + "): " + std::string(text));
+    AnswerText::ignored(kTag, answer, why, text);
 }
 
-// Records from the Java side's JSON; a value of the wrong kind makes the whole record bad.
-template <class T>
-void read(const nlohmann::json& json, const char* key, T& out) {
-    if (auto it = json.find(key); it != json.end() && !it->is_null()) {
-        out = it->get<T>();
-    }
-}
-
-std::optional<nlohmann::json> parseObject(std::string_view text) {
-    nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
-    if (json.is_discarded() || !json.is_object()) {
-        return std::nullopt;
-    }
-    return json;
+/// The callback in `slot`, which is cleared; an empty slot is logged under `answer`.
+template <class Callback>
+Callback take(Callback& slot, std::string_view answer) {
+    return AnswerText::take(slot, kTag, answer);
 }
 
 std::optional<UpdateInfo> parseUpdateInfo(std::string_view text) {
-    std::optional<nlohmann::json> json = parseObject(text);
+    std::optional<nlohmann::json> json = AnswerText::parseObject(text);
     if (!json) {
         return std::nullopt;
     }
     UpdateInfo info;
     try {
-        read(*json, "server", info.server);
-        read(*json, "progressType", info.progressType);
-        read(*json, "flag", info.flag);
-        read(*json, "downurl", info.downurl);
-        read(*json, "domain", info.domain);
-        read(*json, "resultCode", info.resultCode);
-        read(*json, "notifyIcon", info.notifyIcon);
-        read(*json, "version", info.version);
-        read(*json, "tips", info.tips);
+        AnswerText::read(*json, "server", info.server);
+        AnswerText::read(*json, "progressType", info.progressType);
+        AnswerText::read(*json, "flag", info.flag);
+        AnswerText::read(*json, "downurl", info.downurl);
+        AnswerText::read(*json, "domain", info.domain);
+        AnswerText::read(*json, "resultCode", info.resultCode);
+        AnswerText::read(*json, "notifyIcon", info.notifyIcon);
+        AnswerText::read(*json, "version", info.version);
+        AnswerText::read(*json, "tips", info.tips);
     } catch (const nlohmann::json::exception&) {
         return std::nullopt;
     }
@@ -102,19 +56,19 @@ std::optional<UpdateInfo> parseUpdateInfo(std::string_view text) {
 }
 
 std::optional<Permission> parsePermission(std::string_view text) {
-    std::optional<nlohmann::json> json = parseObject(text);
+    std::optional<nlohmann::json> json = AnswerText::parseObject(text);
     if (!json) {
         return std::nullopt;
     }
     Permission permission;
     try {
-        read(*json, "requestCode", permission.requestCode);
-        read(*json, "status", permission.status);
+        AnswerText::read(*json, "requestCode", permission.requestCode);
+        AnswerText::read(*json, "status", permission.status);
         if (auto list = json->find("list"); list != json->end() && !list->is_null()) {
             for (const nlohmann::json& entry : list->get<std::vector<nlohmann::json>>()) {
                 PermissionItem item;
-                read(entry, "permission", item.permission);
-                read(entry, "grantResult", item.grantResult);
+                AnswerText::read(entry, "permission", item.permission);
+                AnswerText::read(entry, "grantResult", item.grantResult);
                 permission.list.push_back(std::move(item));
             }
         }
@@ -125,16 +79,16 @@ std::optional<Permission> parsePermission(std::string_view text) {
 }
 
 std::optional<SafeArea> parseSafeArea(std::string_view text) {
-    std::optional<nlohmann::json> json = parseObject(text);
+    std::optional<nlohmann::json> json = AnswerText::parseObject(text);
     if (!json) {
         return std::nullopt;
     }
     SafeArea area;
     try {
-        read(*json, "left", area.left);
-        read(*json, "top", area.top);
-        read(*json, "right", area.right);
-        read(*json, "bottom", area.bottom);
+        AnswerText::read(*json, "left", area.left);
+        AnswerText::read(*json, "top", area.top);
+        AnswerText::read(*json, "right", area.right);
+        AnswerText::read(*json, "bottom", area.bottom);
     } catch (const nlohmann::json::exception&) {
         return std::nullopt;
     }
@@ -154,7 +108,8 @@ void CoreManager::describe(engine::TypeBuilder<CoreManager>& type) {
         .method("RequestPermissionsCallBack", &CoreManager::RequestPermissionsCallBack)
         .method("QuestionnaireCallBack", &CoreManager::QuestionnaireCallBack)
         .method("AccountLevelCallBack", &CoreManager::AccountLevelCallBack)
-        .method("PrivacyCallBack", &CoreManager::PrivacyCallBack);
+        .method("PrivacyCallBack", &CoreManager::PrivacyCallBack)
+        .method("GetSceneNameCallBack", &CoreManager::GetSceneNameCallBack);
 }
 
 void CoreManager::init() {
@@ -211,32 +166,32 @@ void CoreManager::getSurveyVerForNet(SurveyCallback func) {
 
 void CoreManager::ReportUserData(const std::string& userId, const std::string& json,
                                  ReportUserDataCallback cb) {
-    reportUserDataCallback["update"].push_back(std::move(cb));
+    waitForUserData("update", std::move(cb));
     platform().ReportUserData(userId, json);
 }
 
 void CoreManager::GetReportUserData(const std::string& userId, ReportUserDataCallback cb) {
-    reportUserDataCallback["getinfo"].push_back(std::move(cb));
+    waitForUserData("getinfo", std::move(cb));
     platform().GetReportUserData(userId);
 }
 
 void CoreManager::GetMailConfig(const std::string& userId, ReportUserDataCallback cb) {
-    reportUserDataCallback["mail"].push_back(std::move(cb));
+    waitForUserData("mail", std::move(cb));
     platform().GetMailConfig(userId);
 }
 
 void CoreManager::GetBlackConfig(const std::string& userId, ReportUserDataCallback cb) {
-    reportUserDataCallback["black"].push_back(std::move(cb));
+    waitForUserData("black", std::move(cb));
     platform().GetBlackConfig(userId);
 }
 
 void CoreManager::GetLoginNoticeConfig(ReportUserDataCallback cb) {
-    reportUserDataCallback["loginNotice"].push_back(std::move(cb));
+    waitForUserData("loginNotice", std::move(cb));
     platform().GetLoginNoticeConfig();
 }
 
 void CoreManager::GetGameNoticeConfig(ReportUserDataCallback cb) {
-    reportUserDataCallback["gameNotice"].push_back(std::move(cb));
+    waitForUserData("gameNotice", std::move(cb));
     platform().GetGameNoticeConfig();
 }
 
@@ -244,19 +199,19 @@ void CoreManager::gameSystemLogin(const std::string& openId, const std::string& 
                                   const std::string& wxHead, int accountType, int lv, int level,
                                   int gold, const engine::JavaMap* itemList,
                                   ReportUserDataCallback cb) {
-    reportUserDataCallback["login"].push_back(std::move(cb));
+    waitForUserData("login", std::move(cb));
     platform().gameSystemLogin("", "", "", lv, level, gold, accountType, itemList, openId, wxName,
                                wxHead);
 }
 
 void CoreManager::gameSystemQuery(const std::string& loginId, ReportUserDataCallback cb) {
-    reportUserDataCallback["login"].push_back(std::move(cb));
+    waitForUserData("login", std::move(cb));
     platform().gameSystemQuery(loginId, "", "", "", 0, 0, 0, 0, nullptr, "", "", "");
 }
 
 void CoreManager::gameSystemReport(const std::string& loginId, int lv, int level, int gold,
                                    const engine::JavaMap* itemList, ReportUserDataCallback cb) {
-    reportUserDataCallback["report"].push_back(std::move(cb));
+    waitForUserData("report", std::move(cb));
     platform().gameSystemReport(loginId, lv, level, gold, itemList, "", "");
 }
 
@@ -264,9 +219,144 @@ void CoreManager::gameSystemBind(const std::string& loginId, const std::string& 
                                  const std::string& verifyCode, const std::string& accountHead,
                                  const std::string& accountName, int accountType,
                                  ReportUserDataCallback cb) {
-    reportUserDataCallback["bind"].push_back(std::move(cb));
+    waitForUserData("bind", std::move(cb));
     platform().gameSystemBind(loginId, accountId, verifyCode, accountHead, accountName,
                               accountType);
+}
+
+void CoreManager::gameSystemLogin(const std::string& openId, const std::string& wxName,
+                                  const std::string& wxHead, int accountType, int lv, int level,
+                                  int gold, const std::string& itemList, bool force,
+                                  ReportUserDataCallback cb) {
+    waitForUserData("login", std::move(cb));
+    platform().gameSystemLogin("", "", "", lv, level, gold, accountType, itemList, openId, wxName,
+                               wxHead, force);
+}
+
+void CoreManager::gameSystemQuery(const std::string& loginId, const std::string& pwd,
+                                  const std::string& email, const std::string& userName, int lv,
+                                  int level, int gold, int accountType,
+                                  const engine::JavaMap* itemList, const std::string& wxId,
+                                  const std::string& wxName, const std::string& wxHead,
+                                  ReportUserDataCallback cb) {
+    waitForUserData("login", std::move(cb));
+    platform().gameSystemQuery(loginId, pwd, email, userName, lv, level, gold, accountType,
+                               itemList, wxId, wxName, wxHead);
+}
+
+void CoreManager::gameSystemQuery(const std::string& loginId, const std::string& pwd,
+                                  const std::string& email, const std::string& userName, int lv,
+                                  int level, int gold, int accountType, const std::string& itemList,
+                                  const std::string& wxId, const std::string& wxName,
+                                  const std::string& wxHead, ReportUserDataCallback cb) {
+    waitForUserData("login", std::move(cb));
+    platform().gameSystemQuery(loginId, pwd, email, userName, lv, level, gold, accountType,
+                               itemList, wxId, wxName, wxHead);
+}
+
+void CoreManager::gameSystemReport(const std::string& loginId, int lv, int level, int gold,
+                                   const std::string& itemList, const std::string& goldLog,
+                                   const std::string& toolLog, ReportUserDataCallback cb) {
+    waitForUserData("report", std::move(cb));
+    platform().gameSystemReport(loginId, lv, level, gold, itemList, goldLog, toolLog);
+}
+
+void CoreManager::UpdateWxInfoUserData(const std::string& userId, const std::string& wxName,
+                                       const std::string& wxHead, ReportUserDataCallback cb) {
+    waitForUserData("updateWxInfo", std::move(cb));
+    platform().UpdateWxInfoUserData(userId, wxName, wxHead);
+}
+
+void CoreManager::ShareConfigUserData(const std::string& userId, ReportUserDataCallback cb) {
+    waitForUserData("shareConfig", std::move(cb));
+    platform().ShareConfigUserData(userId);
+}
+
+void CoreManager::UpScoreUserData(const std::string& userId, int score, ReportUserDataCallback cb) {
+    waitForUserData("upScore", std::move(cb));
+    platform().UpScoreUserData(userId, std::to_string(score));
+}
+
+void CoreManager::RankListUserData(const std::string& userId, int pageNum,
+                                   ReportUserDataCallback cb) {
+    waitForUserData("rankList", std::move(cb));
+    platform().RankListUserData(userId, std::to_string(pageNum));
+}
+
+void CoreManager::ReceiveAwardUserData(const std::string& userId, const std::string& awardId,
+                                       ReportUserDataCallback cb) {
+    waitForUserData("receiveAward", std::move(cb));
+    platform().ReceiveAwardUserData(userId, awardId);
+}
+
+void CoreManager::gameSystemExchangeData(const std::string& loginId, const std::string& code,
+                                         ReportUserDataCallback cb) {
+    waitForUserData("exchange", std::move(cb));
+    platform().gameSystemExchangeData(loginId, code);
+}
+
+void CoreManager::gameSystemInviteShare(const std::string& loginId, ReportUserDataCallback cb) {
+    waitForUserData("inviteShare", std::move(cb));
+    platform().gameSystemInviteShare(loginId);
+}
+
+void CoreManager::gameSystemInviteAward(const std::string& loginId, ReportUserDataCallback cb) {
+    waitForUserData("inviteAward", std::move(cb));
+    platform().gameSystemInviteAward(loginId);
+}
+
+void CoreManager::gameSystemGiftPanel(const std::string& loginId, ReportUserDataCallback cb) {
+    waitForUserData("giftPanel", std::move(cb));
+    platform().gameSystemGiftPanel(loginId);
+}
+
+void CoreManager::gameSystemGiftShare(const std::string& loginId, ReportUserDataCallback cb) {
+    waitForUserData("giftShare", std::move(cb));
+    platform().gameSystemGiftShare(loginId);
+}
+
+void CoreManager::gameSystemGiftEnter(const std::string& loginId, const std::string& shareId,
+                                      ReportUserDataCallback cb) {
+    waitForUserData("giftEnter", std::move(cb));
+    platform().gameSystemGiftEnter(loginId, shareId);
+}
+
+void CoreManager::gameSystemGiftAward(const std::string& loginId, ReportUserDataCallback cb) {
+    waitForUserData("giftAward", std::move(cb));
+    platform().gameSystemGiftAward(loginId);
+}
+
+void CoreManager::gameSystemUpdateWxInfo(const std::string& loginId, const std::string& wxName,
+                                         const std::string& wxHead, ReportUserDataCallback cb) {
+    waitForUserData("updateWxInfo", std::move(cb));
+    platform().gameSystemUpdateWxInfo(loginId, wxName, wxHead);
+}
+
+void CoreManager::gameSystemGetRankConfig(const std::string& loginId, ReportUserDataCallback cb) {
+    waitForUserData("rankConfig", std::move(cb));
+    platform().gameSystemGetRankConfig(loginId);
+}
+
+void CoreManager::gameSystemUpdateRankScore(const std::string& loginId, int score,
+                                            ReportUserDataCallback cb) {
+    waitForUserData("rankUpScore", std::move(cb));
+    platform().gameSystemUpdateRankScore(loginId, score);
+}
+
+void CoreManager::gameSystemGetRankList(const std::string& loginId, int pageNum,
+                                        ReportUserDataCallback cb) {
+    waitForUserData("rankList", std::move(cb));
+    platform().gameSystemGetRankList(loginId, pageNum);
+}
+
+void CoreManager::gameSystemLockLogin(const std::string& loginId, ReportUserDataCallback cb) {
+    waitForUserData("lock", std::move(cb));
+    platform().gameSystemLockLogin(loginId);
+}
+
+void CoreManager::gameSystemGetServerTime(ReportUserDataCallback cb) {
+    waitForUserData("time", std::move(cb));
+    platform().gameSystemGetServerTime();
 }
 
 void CoreManager::GetPrivacySetting(PrivacyCallback cb) {
@@ -326,7 +416,7 @@ UpdateInfo CoreManager::GetUpdateInfo() {
     std::string text = platform().getUpdateInfo();
     Log::Debug(kTag, "ApkUpdate coremanager info = " + text);
     UpdateInfo info;
-    if (!isBlank(text)) {
+    if (!AnswerText::isBlank(text)) {
         if (std::optional<UpdateInfo> parsed = parseUpdateInfo(text)) {
             info = std::move(*parsed);
         } else {
@@ -348,9 +438,9 @@ std::map<std::string, std::string> CoreManager::GetLaunchOption() {
     Log::Debug(kTag, "GetLaunchOption option 2: " + text);
     std::string_view inner =
         text.size() < 2 ? std::string_view() : std::string_view(text).substr(1, text.size() - 2);
-    for (const std::string& piece : split(inner, ',', std::string::npos)) {
+    for (const std::string& piece : AnswerText::split(inner, ',', std::string::npos)) {
         // A value may hold ":" itself (a url); only the first one separates.
-        std::vector<std::string> keyValue = split(piece, ':', 2);
+        std::vector<std::string> keyValue = AnswerText::split(piece, ':', 2);
         options[keyValue[0]] = keyValue.size() > 1 ? keyValue[1] : "";
     }
     return options;
@@ -358,7 +448,7 @@ std::map<std::string, std::string> CoreManager::GetLaunchOption() {
 
 SafeArea CoreManager::GetScreenSafeRect() {
     std::string text = platform().GetScreenSafeRect();
-    if (isBlank(text)) {
+    if (AnswerText::isBlank(text)) {
         return {};
     }
     std::optional<SafeArea> area = parseSafeArea(text);
@@ -412,10 +502,12 @@ bool CoreManager::SafeAreaCheck(const engine::RectTransform& trans) {
 
 // Answers from Java ---------------------------------------------------------------------
 
-void CoreManager::answerQueue(CallbackQueues& queues, const std::string& action, bool ok,
-                              const std::string& info, bool keep) {
+void CoreManager::answerQueue(CallbackQueues& queues, std::string_view answer,
+                              const std::string& action, bool ok, const std::string& info,
+                              bool keep) {
     auto it = queues.find(action);
     if (it == queues.end() || it->second.empty()) {
+        ignored(answer, "no request waits for the action '" + action + "'", "");
         return;
     }
     ResultCallback callback = std::move(it->second.front());
@@ -429,21 +521,21 @@ void CoreManager::answerQueue(CallbackQueues& queues, const std::string& action,
 }
 
 void CoreManager::GetGameConfigCallBack(std::string text) {
-    if (GameConfigCallback callback = take(getGameConfigCallFun)) {
+    if (GameConfigCallback callback = take(getGameConfigCallFun, "GetGameConfigCallBack")) {
         callback(text == "0");
     }
 }
 
-void CoreManager::answerQuestion(CallbackQueues& queues, std::string_view kind,
+void CoreManager::answerQuestion(CallbackQueues& queues, std::string_view answer,
                                  const std::string& text) {
-    std::vector<std::string> parts = split(text, '#', 2);
+    std::vector<std::string> parts = AnswerText::split(text, '#', 2);
     if (parts.size() < 2) {
-        ignored(kind, "no action#info", text);
+        ignored(answer, "no action#info", text);
         return;
     }
     const std::string& info = parts[1];
     bool ok = parts[0] == "close" ? info != "0" : info.size() > 1;
-    answerQueue(queues, parts[0], ok, info);
+    answerQueue(queues, answer, parts[0], ok, info);
 }
 
 void CoreManager::GetQuestionDataCallBack(std::string text) {
@@ -459,7 +551,7 @@ void CoreManager::GetSurveyDataCallBack(std::string text) {
 void CoreManager::ApkUpdateCallBack(std::string text) {
     Log::Debug(kTag, "CoreManager ApkUpdateCallBack info = " + text);
     UpdateInfo info;
-    if (!isBlank(text)) {
+    if (!AnswerText::isBlank(text)) {
         std::optional<UpdateInfo> parsed = parseUpdateInfo(text);
         if (!parsed) {
             ignored("ApkUpdateCallBack", "not an update record", text);
@@ -467,45 +559,50 @@ void CoreManager::ApkUpdateCallBack(std::string text) {
         }
         info = std::move(*parsed);
     }
-    if (ApkUpdateCallback callback = take(apkUpdateCallback)) {
+    if (ApkUpdateCallback callback = take(apkUpdateCallback, "ApkUpdateCallBack")) {
         callback(std::move(info));
     }
 }
 
 void CoreManager::ReportUserDataCallBack(std::string text) {
-    Log::Debug(kTag, "CoreManager GameParam ReportUserDataCallBack info = " + text);
-    std::vector<std::string> parts = split(text, '#', 3);
+    std::vector<std::string> parts = AnswerText::split(text, '#', 3);
+    // The user data stays out of the log; the action and the flag are shown.
+    std::string shown = parts.size() < 3 ? Log::Hidden(text)
+                                         : parts[0] + "#" + parts[1] + "#" + Log::Hidden(parts[2]);
+    Log::Debug(kTag, "CoreManager GameParam ReportUserDataCallBack info = " + shown);
     if (parts.size() < 3) {
-        ignored("ReportUserDataCallBack", "no action#flag#json", text);
+        ignored("ReportUserDataCallBack", "no action#flag#json", shown);
         return;
     }
     std::string json = ToolManager::IsJson(parts[2]) ? parts[2] : "";
-    answerQueue(reportUserDataCallback, parts[0], parts[1] != "false", json);
+    answerQueue(reportUserDataCallback, "ReportUserDataCallBack", parts[0], parts[1] != "false",
+                json);
 }
 
 void CoreManager::DataCallBack(std::string text) {
-    if (TextCallback callback = take(dataCallFun)) {
+    if (TextCallback callback = take(dataCallFun, "DataCallBack")) {
         callback(std::move(text));
     }
 }
 
 void CoreManager::AuthCertifyCallBack(std::string text) {
-    Log::Debug(kTag, "CoreManager AuthCertifyCallBack info = " + text);
-    std::vector<std::string> parts = split(text, '#', 3);
-    std::optional<int> first = parseInt(parts[0]);
-    std::optional<int> third = parts.size() == 3 ? parseInt(parts[2]) : std::nullopt;
+    // A real-name answer: only its length is logged.
+    Log::Debug(kTag, "CoreManager AuthCertifyCallBack info = " + Log::Hidden(text));
+    std::vector<std::string> parts = AnswerText::split(text, '#', 3);
+    std::optional<int> first = AnswerText::parseInt(parts[0]);
+    std::optional<int> third = parts.size() == 3 ? AnswerText::parseInt(parts[2]) : std::nullopt;
     if (!first || !third) {
-        ignored("AuthCertifyCallBack", "not number#text#number", text);
+        ignored("AuthCertifyCallBack", "not number#text#number", Log::Hidden(text));
         return;
     }
-    if (AuthCertifyCallback callback = take(authCertifyCallBack)) {
+    if (AuthCertifyCallback callback = take(authCertifyCallBack, "AuthCertifyCallBack")) {
         callback(*first, text, *third);
     }
 }
 
 void CoreManager::RequestPermissionsCallBack(std::string text) {
     Log::Debug(kTag, "RequestPermissionsCallBack ret: " + text);
-    if (isBlank(text)) {
+    if (AnswerText::isBlank(text)) {
         return;
     }
     std::optional<Permission> permission = parsePermission(text);
@@ -513,33 +610,41 @@ void CoreManager::RequestPermissionsCallBack(std::string text) {
         ignored("RequestPermissionsCallBack", "not a permission record", text);
         return;
     }
-    if (PermissionCallback callback = take(requestPermissionCallBack)) {
+    if (PermissionCallback callback =
+            take(requestPermissionCallBack, "RequestPermissionsCallBack")) {
         callback(permission->status == 0, std::move(*permission));
     }
 }
 
 void CoreManager::QuestionnaireCallBack(std::string text) {
     Log::Debug(kTag, "QuestionnaireCallBack info = " + text);
-    if (BoolCallback callback = take(_surveyCallback)) {
+    if (BoolCallback callback = take(_surveyCallback, "QuestionnaireCallBack")) {
         callback(text == "true");
     }
 }
 
 void CoreManager::AccountLevelCallBack(std::string text) {
     bool ok = !text.empty();
-    if (ResultCallback callback = take(accountLevelCallBack)) {
+    if (ResultCallback callback = take(accountLevelCallBack, "AccountLevelCallBack")) {
         callback(ok, ok ? text : "-1");
     }
 }
 
 void CoreManager::PrivacyCallBack(std::string text) {
     Log::Debug(kTag, "CoreManager GameParam PrivacyCallBack info = " + text);
-    std::vector<std::string> parts = split(text, '#', 3);
+    std::vector<std::string> parts = AnswerText::split(text, '#', 3);
     if (parts.size() < 3) {
         ignored("PrivacyCallBack", "no action#flag#info", text);
         return;
     }
-    answerQueue(_privacyCallback, parts[0], parts[1] != "false", parts[2], parts[0] == "need");
+    answerQueue(_privacyCallback, "PrivacyCallBack", parts[0], parts[1] != "false", parts[2],
+                parts[0] == "need");
+}
+
+void CoreManager::GetSceneNameCallBack(std::string) {
+    const std::string& name = world().activeSceneName();
+    platform().setSceneName(name);
+    Log::Debug(kTag, "scene name = " + name);
 }
 
 std::string CoreManager::getGameConfigXmlByKey(const std::string& key) {

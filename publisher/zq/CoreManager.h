@@ -62,8 +62,36 @@ struct NativeParam {
     float winHeight = 0;
 };
 
+/// The publisher's account kinds, as the Java side numbers them (two share 1).
+enum class AccountType {
+    Travel = 0,
+    WeChat = 1,
+    DouYin = 1,
+    QQ = 2,
+    Email = 3,
+    Phone = 4,
+    Mini = 5,
+    Downjoy = 6,
+    Vivo = 7,
+    AliPay = 8,
+    Common = 9,
+    Huawei = 10,
+    Xiaomi = 11,
+    Oppo = 12,
+    CopyRight = 13,
+};
+
+/// Where a questionnaire's or survey's resources stand (getQuestionResState,
+/// getSurveyResState).
+enum class SurveyResState { UnLoad = 0, Loading = 1, Loaded = 2, LoadFail = 3 };
+
+enum class DomainType { Game = 0, App = 1 };
+
 class CoreManager : public MonoSingleton<CoreManager, CoreBase> {
 public:
+    /// Which user data a request is about.
+    enum class DataType { Wechat = 1, Game = 2 };
+
     /// The app's configuration asset, with one element per channel under "root".
     static constexpr const char* kGameConfigFile = "GameConfig.xml";
     using GameConfigCallback = std::function<void(bool success)>;
@@ -232,6 +260,76 @@ public:
     void gameSystemBind(const std::string& loginId, const std::string& accountId,
                         const std::string& verifyCode, const std::string& accountHead,
                         const std::string& accountName, int accountType, ReportUserDataCallback cb);
+    /// The login with the item list as text; `force` as the server takes it.
+    void gameSystemLogin(const std::string& openId, const std::string& wxName,
+                         const std::string& wxHead, int accountType, int lv, int level, int gold,
+                         const std::string& itemList, bool force, ReportUserDataCallback cb);
+    /// Asks for an account with every field given, the item list as a map (may be absent)...
+    void gameSystemQuery(const std::string& loginId, const std::string& pwd,
+                         const std::string& email, const std::string& userName, int lv, int level,
+                         int gold, int accountType, const engine::JavaMap* itemList,
+                         const std::string& wxId, const std::string& wxName,
+                         const std::string& wxHead, ReportUserDataCallback cb);
+    /// ...or as text.
+    void gameSystemQuery(const std::string& loginId, const std::string& pwd,
+                         const std::string& email, const std::string& userName, int lv, int level,
+                         int gold, int accountType, const std::string& itemList,
+                         const std::string& wxId, const std::string& wxName,
+                         const std::string& wxHead, ReportUserDataCallback cb);
+    /// Reports progress with the item list as text and the gold and tool logs.
+    void gameSystemReport(const std::string& loginId, int lv, int level, int gold,
+                          const std::string& itemList, const std::string& goldLog,
+                          const std::string& toolLog, ReportUserDataCallback cb);
+
+    // User data and game-server requests no platform answers yet: each queues its callback
+    // under its action, where a "ReportUserDataCallBack" answer with that action would reach it.
+    void UpdateWxInfoUserData(const std::string& userId, const std::string& wxName,
+                              const std::string& wxHead, ReportUserDataCallback cb);
+    void ShareConfigUserData(const std::string& userId, ReportUserDataCallback cb);
+    /// The score is sent as decimal text.
+    void UpScoreUserData(const std::string& userId, int score, ReportUserDataCallback cb);
+    /// The page is sent as decimal text.
+    void RankListUserData(const std::string& userId, int pageNum, ReportUserDataCallback cb);
+    void ReceiveAwardUserData(const std::string& userId, const std::string& awardId,
+                              ReportUserDataCallback cb);
+    void gameSystemExchangeData(const std::string& loginId, const std::string& code,
+                                ReportUserDataCallback cb);
+    void gameSystemInviteShare(const std::string& loginId, ReportUserDataCallback cb);
+    void gameSystemInviteAward(const std::string& loginId, ReportUserDataCallback cb);
+    void gameSystemGiftPanel(const std::string& loginId, ReportUserDataCallback cb);
+    void gameSystemGiftShare(const std::string& loginId, ReportUserDataCallback cb);
+    void gameSystemGiftEnter(const std::string& loginId, const std::string& shareId,
+                             ReportUserDataCallback cb);
+    void gameSystemGiftAward(const std::string& loginId, ReportUserDataCallback cb);
+    void gameSystemUpdateWxInfo(const std::string& loginId, const std::string& wxName,
+                                const std::string& wxHead, ReportUserDataCallback cb);
+    void gameSystemGetRankConfig(const std::string& loginId, ReportUserDataCallback cb);
+    void gameSystemUpdateRankScore(const std::string& loginId, int score,
+                                   ReportUserDataCallback cb);
+    void gameSystemGetRankList(const std::string& loginId, int pageNum, ReportUserDataCallback cb);
+    void gameSystemLockLogin(const std::string& loginId, ReportUserDataCallback cb);
+    void gameSystemGetServerTime(ReportUserDataCallback cb);
+
+    // Operations no platform implements yet: they forward to CoreBase's defaults.
+    void CancleNotificationAll() { platform().CancleNotificationAll(); }
+    bool Fastmark() { return platform().Fastmark(); }
+    void JumpComment() { platform().JumpComment(); }
+    void SetUserDataUrl(const std::string& url) { platform().SetUserDataUrl(url); }
+    void CloseAutoAlertUserAuth() { platform().CloseAutoAlertUserAuth(); }
+    void RealNameAuthStart() { platform().RealNameAuthStart(); }
+    void SetServeTimeUrl(const std::string& url) { platform().SetServeTimeUrl(url); }
+    bool IsSupportExit() { return platform().IsSupportExit(); }
+    bool IsSupportRestart() { return platform().IsSupportRestart(); }
+    void RestartMiniProgram() { platform().RestartMiniProgram(); }
+    void ExitMiniProgram() { platform().ExitMiniProgram(); }
+    std::string GetDataCdn() { return platform().GetDataCdn(); }
+    /// The stored item `key`; `value` where nothing is stored.
+    std::string GetItem(const std::string& key, const std::string& value) {
+        return platform().GetItem(key, value);
+    }
+    void AgreePrivacy() { platform().AgreePrivacy(); }
+    void DisagreePrivacy() { platform().DisagreePrivacy(); }
+
     void GetPrivacySetting(PrivacyCallback cb);
     void RequirePrivacyAuthorize(PrivacyCallback cb);
     void OpenPrivacyContract(PrivacyCallback cb);
@@ -274,6 +372,9 @@ public:
     void QuestionnaireCallBack(std::string text);
     void AccountLevelCallBack(std::string text);
     void PrivacyCallBack(std::string text);
+    /// Java asks for the active scene's name; it is sent with "setSceneName". The text is
+    /// not used.
+    void GetSceneNameCallBack(std::string text = "");
 
     /// Seconds until the next timer tick.
     float timer = 1;
@@ -290,9 +391,15 @@ public:
     CallbackQueues _privacyCallback;
 
 private:
-    void answerQueue(CallbackQueues& queues, const std::string& action, bool ok,
-                     const std::string& info, bool keep = false);
-    void answerQuestion(CallbackQueues& queues, std::string_view kind, const std::string& text);
+    /// Calls the oldest callback waiting under `action` (and queues it again when `keep`); an
+    /// action nothing waits for is logged under `answer`.
+    void answerQueue(CallbackQueues& queues, std::string_view answer, const std::string& action,
+                     bool ok, const std::string& info, bool keep = false);
+    void answerQuestion(CallbackQueues& queues, std::string_view answer, const std::string& text);
+    /// Queues `cb` under `action` for the "ReportUserDataCallBack" answer.
+    void waitForUserData(const char* action, ReportUserDataCallback cb) {
+        reportUserDataCallback[action].push_back(std::move(cb));
+    }
 
     GameConfigCallback onNewConfigFetched_;
 };

@@ -58,6 +58,10 @@ void Log::Debug(std::string_view tag, std::string_view message,
     engine::Log::info(GetFormatMessageWithTAG(tag, LogType::DEBUG, message, args));
 }
 
+std::string Log::Hidden(std::string_view secret) {
+    return fmt::format("<hidden, {} bytes>", secret.size());
+}
+
 std::string Log::GetFormatMessageWithTAG(std::string_view tag, LogType logType,
                                          std::string_view message,
                                          const std::vector<std::string>& args) {

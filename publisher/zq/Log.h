@@ -20,6 +20,10 @@ public:
     static void Debug(std::string_view tag, std::string_view message,
                       const std::vector<std::string>& args);
 
+    /// What a log line shows in place of a secret (a token, user data, an identity answer, a
+    /// password, a device identifier, the app key): its length only.
+    static std::string Hidden(std::string_view secret);
+
     /// The log type's name, "/", "JXSDK: " + tag, ": ", then `message` with each "{n}"
     /// replaced by args[n] ("{{" and "}}" stand for braces). A message whose placeholders do
     /// not match the arguments is kept as written, with a warning.

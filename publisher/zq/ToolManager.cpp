@@ -1,6 +1,7 @@
 #include "publisher/zq/ToolManager.h"
 
 #include "engine/crypto/Crypto.h"
+#include "engine/json/JsonReader.h"
 #include "engine/log/Log.h"
 #include "publisher/zq/ToolAndroid.h"
 
@@ -82,8 +83,12 @@ std::string ToolManager::Base64Encode(std::string_view plainText) {
 }
 
 bool ToolManager::IsJson(std::string_view jsonString) {
-    nlohmann::json parsed = nlohmann::json::parse(jsonString, nullptr, false);
-    return !parsed.is_discarded() && parsed.is_object();
+    try {
+        return engine::JsonReader::parse(jsonString, "JSON text", engine::JsonReader::kStrict)
+            .is_object();
+    } catch (const engine::JsonError&) {
+        return false;
+    }
 }
 
 std::string ToolManager::DictionaryToJson(const TextDictionary& dict) {
@@ -95,6 +100,14 @@ std::string ToolManager::DictionaryToJson(const TextDictionary& dict) {
         json += jsonString(key) + ':' + jsonString(value);
     }
     return json + '}';
+}
+
+engine::JavaMap ToolManager::DictionaryToJavaMap(const TextDictionary& dict) {
+    engine::JavaMap map;
+    for (const auto& [key, value] : dict) {
+        map[key] = value;
+    }
+    return map;
 }
 
 std::string ToolManager::DicToString(const TextDictionary& dic) {

@@ -4,6 +4,7 @@
 // (MD5, Base64, JSON and dictionary texts, random strings, AES). One per World
 // (ToolManager::Instance()); main thread only. The text utilities are static and stateless.
 
+#include "engine/android/JavaValue.h"
 #include "publisher/zq/MonoSingleton.h"
 #include "publisher/zq/ToolBase.h"
 
@@ -46,7 +47,8 @@ public:
         return platform().HexUnicodeToStr(json);
     }
 
-    /// MD5 of the text's bytes as 32 upper-case hexadecimal digits.
+    /// MD5 of the text's UTF-8 bytes (texts are held as UTF-8) as 32 upper-case hexadecimal
+    /// digits, the same on every platform.
     static std::string Md5(std::string_view str);
     /// Standard Base64 of the text's bytes.
     static std::string Base64Encode(std::string_view plainText);
@@ -55,6 +57,8 @@ public:
     /// {"key":"value",...} in order; "{}" when empty. Quotes, backslashes and control
     /// characters in keys and values are escaped as JSON escapes them.
     static std::string DictionaryToJson(const TextDictionary& dict);
+    /// The entries as a Java map (a repeated key keeps its last value, as put does).
+    static engine::JavaMap DictionaryToJavaMap(const TextDictionary& dict);
     /// key|value\ per entry ("\" after the last one too); "" when empty.
     static std::string DicToString(const TextDictionary& dic);
     /// The inverse of DicToString: pieces between "\" that split at "|" into exactly two parts

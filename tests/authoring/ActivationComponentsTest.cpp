@@ -1,17 +1,17 @@
 // The activation components: switching components and objects on enable and through their
 // operations, conditions, destruction and the distance switches.
 
-#include "authoring/DestroyGameObject.h"
-#include "authoring/DestroyObj.h"
-#include "authoring/DisableComponent.h"
-#include "authoring/DisableComponentWhenClose.h"
-#include "authoring/DisableGameObject.h"
-#include "authoring/DisableObject.h"
-#include "authoring/EnableComponent.h"
-#include "authoring/EnableComponentWhenClose.h"
-#include "authoring/EnableGameObject.h"
-#include "authoring/EnableIfAnotherDisabled.h"
-#include "authoring/EnableIfAnotherEnabled.h"
+#include "authoring/activation/DestroyGameObject.h"
+#include "authoring/activation/DestroyObj.h"
+#include "authoring/activation/DisableComponent.h"
+#include "authoring/activation/DisableComponentWhenClose.h"
+#include "authoring/activation/DisableGameObject.h"
+#include "authoring/activation/DisableObject.h"
+#include "authoring/activation/EnableComponent.h"
+#include "authoring/activation/EnableComponentWhenClose.h"
+#include "authoring/activation/EnableGameObject.h"
+#include "authoring/activation/EnableIfAnotherDisabled.h"
+#include "authoring/activation/EnableIfAnotherEnabled.h"
 #include "tests/authoring/AuthoringFixture.h"
 
 #include <gmock/gmock.h>

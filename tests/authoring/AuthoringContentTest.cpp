@@ -1,13 +1,13 @@
 // Kit components as level templates name them: registered with the game's types, loaded from
 // content and run.
 
-#include "authoring/EnableOnFrameUpdate.h"
+#include "authoring/timed/EnableOnFrameUpdate.h"
 #include "engine/assets/AssetLibrary.h"
 #include "engine/assets/ContentError.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/reflect/TypeRegistry.h"
-#include "shell/GameBoot.h"
+#include "game/GameBoot.h"
 #include "tests/authoring/AuthoringFixture.h"
 #include "tests/support/TestData.h"
 

@@ -1,12 +1,12 @@
 // The kit components that drive a state machine by hand: stepping, scrubbing, speed control
 // and a frozen cross-fade, on a small controller whose clips move one bone along y.
 
-#include "authoring/AnimationSpeedController.h"
-#include "authoring/CrossFadeAnimation.h"
-#include "authoring/ManualAnimationUpdater.h"
-#include "authoring/ManualRootMotion.h"
-#include "authoring/ManuallyAdvanceAnimation.h"
-#include "authoring/NormalizedManualAnimationUpdater.h"
+#include "authoring/animation/AnimationSpeedController.h"
+#include "authoring/animation/CrossFadeAnimation.h"
+#include "authoring/animation/ManualAnimationUpdater.h"
+#include "authoring/animation/ManualRootMotion.h"
+#include "authoring/animation/ManuallyAdvanceAnimation.h"
+#include "authoring/animation/NormalizedManualAnimationUpdater.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"

@@ -1,12 +1,12 @@
 // The kit components that push, add, remove and hinge rigid bodies, in a small physics scene
 // stepped at 1/64 s so that shot timings add up exactly.
 
-#include "authoring/AddRigidBody.h"
-#include "authoring/ApplyForce.h"
-#include "authoring/ApplyForceToRigidBodyInTheWay.h"
-#include "authoring/AttachHingeJointWhenClose.h"
-#include "authoring/BalanceHingeJoint.h"
-#include "authoring/RemoveRigidBody.h"
+#include "authoring/physics/AddRigidBody.h"
+#include "authoring/physics/ApplyForce.h"
+#include "authoring/physics/ApplyForceToRigidBodyInTheWay.h"
+#include "authoring/physics/AttachHingeJointWhenClose.h"
+#include "authoring/physics/BalanceHingeJoint.h"
+#include "authoring/physics/RemoveRigidBody.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/HingeJoint.h"
 #include "engine/physics/Rigidbody.h"

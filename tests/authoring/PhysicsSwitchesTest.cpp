@@ -1,10 +1,10 @@
 // The kit components that act on colliders or on contacts: collider switches, the trigger
 // switch and the contact monitor, in a small physics scene.
 
-#include "authoring/EnableByCollisionTrigger.h"
-#include "authoring/EnableCollider.h"
-#include "authoring/KeepComponentEnabledWhenColliding.h"
-#include "authoring/SetColliderEnabled.h"
+#include "authoring/activation/EnableByCollisionTrigger.h"
+#include "authoring/activation/EnableCollider.h"
+#include "authoring/activation/SetColliderEnabled.h"
+#include "authoring/timed/KeepComponentEnabledWhenColliding.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"

@@ -1,13 +1,13 @@
 // The timed components: delays, durations, frame waits, periodic toggles, scripted sequences.
 
-#include "authoring/DelayedDisable.h"
-#include "authoring/DelayedEnable.h"
-#include "authoring/DelayedEnableGameObject.h"
-#include "authoring/EnableForDuration.h"
-#include "authoring/EnableOnFrameUpdate.h"
-#include "authoring/SequenceToggle.h"
-#include "authoring/ToggleBooleanAtRate.h"
-#include "authoring/ToggleComponentAtRandomRate.h"
+#include "authoring/timed/DelayedDisable.h"
+#include "authoring/timed/DelayedEnable.h"
+#include "authoring/timed/DelayedEnableGameObject.h"
+#include "authoring/timed/EnableForDuration.h"
+#include "authoring/timed/EnableOnFrameUpdate.h"
+#include "authoring/timed/SequenceToggle.h"
+#include "authoring/timed/ToggleBooleanAtRate.h"
+#include "authoring/timed/ToggleComponentAtRandomRate.h"
 #include "tests/authoring/AuthoringFixture.h"
 
 #include <gmock/gmock.h>

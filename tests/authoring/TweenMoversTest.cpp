@@ -1,13 +1,13 @@
 // The tween movers: objects moved, turned and scaled by one tween, and the
 // camera rig's angles.
 
-#include "authoring/MoveBy.h"
-#include "authoring/MovePitchTo.h"
-#include "authoring/MoveTo.h"
-#include "authoring/MoveYawBy.h"
-#include "authoring/RotateToFaceTarget.h"
+#include "authoring/movers/MoveBy.h"
+#include "authoring/movers/MovePitchTo.h"
+#include "authoring/movers/MoveTo.h"
+#include "authoring/movers/MoveYawBy.h"
+#include "authoring/movers/RotateToFaceTarget.h"
 #include "engine/render/Camera.h"
-#include "gameplay/CameraMultiTarget.h"
+#include "gameplay/camera/CameraMultiTarget.h"
 #include "tests/authoring/AuthoringFixture.h"
 #include "tests/shell/VectorNear.h"
 

@@ -1,7 +1,7 @@
-#include "gameplay/BlendShapeCutScene.h"
-#include "gameplay/BlendShapeGuidePoint.h"
-#include "gameplay/RagdollCutScene.h"
-#include "gameplay/ShowContinueButtonWithDelay.h"
+#include "gameplay/cutscenes/BlendShapeCutScene.h"
+#include "gameplay/cutscenes/RagdollCutScene.h"
+#include "gameplay/cutscenes/ShowContinueButtonWithDelay.h"
+#include "gameplay/guidepoints/BlendShapeGuidePoint.h"
 #include "tests/gameplay/LevelFixture.h"
 
 #include <gmock/gmock.h>

@@ -1,14 +1,14 @@
-#include "meta/BlendShapeGameplayUI.h"
+#include "gameplay/hud/BlendShapeGameplayUI.h"
 
 #include "engine/assets/AssetLibrary.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "gameplay/GuidePoint.h"
-#include "gameplay/GuidePointSprite.h"
-#include "shell/TouchPlane.h"
-#include "shell/TransformUtils.h"
+#include "gameplay/guidepoints/GuidePoint.h"
+#include "gameplay/guidepoints/TouchPlane.h"
+#include "gameplay/hints/GuidePointSprite.h"
+#include "shell/utils/TransformUtils.h"
 #include "tests/gameplay/LevelFixture.h"
 
 #include <string>

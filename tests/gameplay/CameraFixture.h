@@ -5,7 +5,7 @@
 #include "engine/core/Math.h"
 #include "engine/log/Log.h"
 #include "engine/render/Camera.h"
-#include "gameplay/CameraMultiTarget.h"
+#include "gameplay/camera/CameraMultiTarget.h"
 #include "tests/shell/VectorNear.h"
 #include "tests/support/TestWorld.h"
 

@@ -1,6 +1,6 @@
-#include "gameplay/CameraMultiTargetDefinition.h"
-#include "gameplay/CameraObject.h"
-#include "gameplay/CameraUtils.h"
+#include "gameplay/camera/CameraMultiTargetDefinition.h"
+#include "gameplay/camera/CameraObject.h"
+#include "gameplay/camera/CameraUtils.h"
 #include "tests/gameplay/CameraFixture.h"
 
 namespace posegame::testing {

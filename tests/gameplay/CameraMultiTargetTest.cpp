@@ -1,8 +1,8 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/tween/Ease.h"
+#include "game/GameBoot.h"
 #include "gameplay/GameplayTypes.h"
-#include "shell/GameBoot.h"
-#include "shell/Generator.h"
+#include "shell/generators/Generator.h"
 #include "tests/gameplay/CameraFixture.h"
 
 #include <limits>
@@ -113,32 +113,34 @@ TEST_F(CameraMultiTargetTest, EndOfFrameUpdatesResumeAfterTheCameraWasDeactivate
     EXPECT_NE(cameraObject->transform().position(), before);
 }
 
-TEST_F(CameraMultiTargetTest, NoLiveTargetFramesNothingQuietly) {
+TEST_F(CameraMultiTargetTest, NoTargetsFrameNothingQuietly) {
     cameraObject->transform().setPosition({1, 2, 3});
-    world.frames(5);  // no targets at all
-    engine::SceneObject& gone = target("Gone", {5, 5, 5});
-    framing->SetTargets({&gone});
-    world.destroyImmediate(gone);
     world.frames(5);
 
     EXPECT_EQ(cameraObject->transform().position(), Vec3(1, 2, 3));
     EXPECT_EQ(cameraObject->transform().rotation(), Quat(1, 0, 0, 0));
     EXPECT_TRUE(log.lines().empty());
-    EXPECT_EQ(framing->_targets.size(), 1u);
 }
 
-TEST_F(CameraMultiTargetTest, DestroyedTargetsArePassedOver) {
+TEST_F(CameraMultiTargetTest, DestroyedTargetIsAnErrorThatClearsTheTargets) {
     engine::SceneObject& a = target("A", {-1, 0, 0});
     engine::SceneObject& b = target("B", {10, 0, 0});
-    engine::SceneObject& c = target("C", {0, 0, 2});
-    PositionAndRotation expected = framing->TargetPositionAndRotation(*camera, {&a, &c});
-    framing->SetTargets({&a, &b, nullptr, &c});
+    framing->SetTargets({&a, &b});
+    cameraObject->transform().setPosition({0, 0, -10});
     world.destroyImmediate(b);
-
-    EXPECT_EQ(framingNow(), expected);
     world.frames(3);
-    EXPECT_TRUE(engine::math::isFinite(cameraObject->transform().position()));
-    EXPECT_TRUE(log.lines().empty());
+
+    EXPECT_TRUE(log.contains(engine::LogLevel::Error,
+                             "Error updating CameraMultiTarget a target has been destroyed or "
+                             "was never set"));
+    EXPECT_EQ(log.count(engine::LogLevel::Error), 1);
+    EXPECT_TRUE(framing->_targets.empty());
+    EXPECT_EQ(cameraObject->transform().position(), Vec3(0, 0, -10));
+
+    // New targets make it move again.
+    framing->SetTargets({&a});
+    world.frames(3);
+    EXPECT_NE(cameraObject->transform().position(), Vec3(0, 0, -10));
 }
 
 TEST_F(CameraMultiTargetTest, NonFiniteTargetIsAnErrorThatClearsTheTargets) {

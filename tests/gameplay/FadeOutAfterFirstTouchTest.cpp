@@ -1,4 +1,4 @@
-#include "gameplay/FadeOutAfterFirstTouch.h"
+#include "gameplay/hints/FadeOutAfterFirstTouch.h"
 
 #include "engine/input/Input.h"
 #include "engine/input/InputEvent.h"

@@ -1,12 +1,13 @@
-#include "gameplay/FingerHintUI.h"
+#include "gameplay/hints/FingerHintUI.h"
 
 #include "engine/ik/IkBody.h"
 #include "engine/ui/Button.h"
-#include "gameplay/BlendShapeCutScene.h"
-#include "gameplay/BlendShapeLevel.h"
-#include "gameplay/IKCutScene.h"
-#include "gameplay/IKGuidePoint.h"
-#include "shell/GameManager.h"
+#include "game/GameManager.h"
+#include "gameplay/cutscenes/BlendShapeCutScene.h"
+#include "gameplay/cutscenes/BlendShapeLevel.h"
+#include "gameplay/cutscenes/IKCutScene.h"
+#include "gameplay/guidepoints/IKGuidePoint.h"
+#include "shell/screens/UIManager.h"
 #include "tests/gameplay/HintFixture.h"
 
 namespace posegame::testing {
@@ -41,6 +42,8 @@ protected:
         gameObject.setActive(true);
         game.levelIndex = levelIndex;
         game.level = level_;
+        UIManager* screen = hud->getComponent<UIManager>();
+        (screen ? *screen : hud->addComponent<UIManager>()).game = &game;
         engine::SceneObject& holder = world.createObject("Finger HUD", &hud->transform());
         sprite = &addSprite(point, &holder.transform());
         auto& hint = holder.addComponent<FingerHintUI>();

@@ -3,9 +3,9 @@
 
 #include "engine/path/BezierPath.h"
 #include "engine/path/PathCreator.h"
-#include "gameplay/CrossLineProgressProvider.h"
-#include "gameplay/PathProgressProvider.h"
-#include "gameplay/VicinityProgressProvider.h"
+#include "gameplay/progress/CrossLineProgressProvider.h"
+#include "gameplay/progress/PathProgressProvider.h"
+#include "gameplay/progress/VicinityProgressProvider.h"
 #include "tests/gameplay/GuidePointFixture.h"
 
 #include <cmath>

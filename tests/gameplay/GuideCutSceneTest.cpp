@@ -1,5 +1,5 @@
-#include "gameplay/ActiveGameObjectConditionProgressProvider.h"
-#include "gameplay/ProgressManager.h"
+#include "gameplay/progress/ActiveGameObjectConditionProgressProvider.h"
+#include "gameplay/progress/ProgressManager.h"
 #include "tests/gameplay/LevelFixture.h"
 
 #include <gmock/gmock.h>

@@ -8,12 +8,12 @@
 #include "engine/ik/HumanoidSkeleton.h"
 #include "engine/ik/IkBody.h"
 #include "engine/log/Log.h"
-#include "gameplay/IKBoneOrientationCache.h"
-#include "gameplay/IKCutScene.h"
-#include "gameplay/IKProgressProvider.h"
-#include "shell/InputManager.h"
-#include "shell/Level.h"
-#include "shell/TouchPlane.h"
+#include "gameplay/cutscenes/IKCutScene.h"
+#include "gameplay/guidepoints/IKBoneOrientationCache.h"
+#include "gameplay/guidepoints/TouchPlane.h"
+#include "gameplay/progress/IKProgressProvider.h"
+#include "shell/input/InputManager.h"
+#include "shell/level/Level.h"
 #include "tests/support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -96,16 +96,19 @@ protected:
     void touchDown(engine::Vec3 at) {
         plane->lastRawTouchPosition = at;
         plane->lastTouchPosition = at;
-        plane->touchToggleListeners.invoke(at, true);
+        plane->touchToggleListeners.emit(at, true, at);
     }
     /// A move of the finger to `at`, with the delta since the last touch position.
     void dragTo(engine::Vec3 at) {
         engine::Vec3 delta = at - plane->lastTouchPosition;
         plane->lastRawTouchPosition = at;
         plane->lastTouchPosition = at;
-        plane->touchMovementListeners.invoke(at, delta);
+        plane->touchMovementListeners.emit(at, delta);
     }
-    void touchUp() { plane->touchToggleListeners.invoke(plane->lastTouchPosition, false); }
+    void touchUp() {
+        plane->touchToggleListeners.emit(plane->lastTouchPosition, false,
+                                         plane->lastRawTouchPosition);
+    }
 
     /// Runs frames until `seconds` of game time have passed (1/60 s each).
     void runSeconds(float seconds) { world.frames(static_cast<int>(seconds * 60.0f + 0.5f)); }

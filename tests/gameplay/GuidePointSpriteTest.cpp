@@ -1,8 +1,8 @@
-#include "gameplay/GuidePointSprite.h"
+#include "gameplay/hints/GuidePointSprite.h"
 
 #include "engine/haptics/Haptics.h"
-#include "gameplay/BlendShapeGuidePoint.h"
-#include "gameplay/IKGuidePoint.h"
+#include "gameplay/guidepoints/BlendShapeGuidePoint.h"
+#include "gameplay/guidepoints/IKGuidePoint.h"
 #include "tests/gameplay/HintFixture.h"
 
 namespace posegame::testing {
@@ -22,7 +22,10 @@ protected:
         ASSERT_TRUE(sprite->image->enabled());
     }
 
-    void touch(bool down) { point->handleTouchToggled(point->controlPoint->position(), down); }
+    void touch(bool down) {
+        engine::Vec3 at = point->controlPoint->position();
+        point->handleTouchToggled(at, down, at);
+    }
     float alpha() const { return sprite->image->alpha(); }
 
     FixedProgressPoint* point = nullptr;

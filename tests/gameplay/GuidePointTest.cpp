@@ -1,4 +1,4 @@
-#include "gameplay/GuidePoint.h"
+#include "gameplay/guidepoints/GuidePoint.h"
 
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
@@ -82,8 +82,8 @@ TEST_F(GuidePointTest, DisablingUnregistersTheListenersAndReleasesTheTouch) {
     EXPECT_TRUE(point.isTouchDown);
     point.setEnabled(false);
     EXPECT_FALSE(point.isTouchDown);
-    EXPECT_EQ(plane->touchToggleListeners.count(), 0);
-    EXPECT_EQ(plane->touchMovementListeners.count(), 0);
+    EXPECT_EQ(plane->touchToggleListeners.size(), 0u);
+    EXPECT_EQ(plane->touchMovementListeners.size(), 0u);
     point.setEnabled(true);
     touchDown({0, 0, 0});
     EXPECT_TRUE(point.isTouchDown);

@@ -1,5 +1,5 @@
-#include "gameplay/GuidePointTypes.h"
-#include "shell/GameBoot.h"
+#include "game/GameBoot.h"
+#include "gameplay/guidepoints/GuidePointTypes.h"
 
 #include "engine/anim/AnimTypes.h"
 #include "engine/assets/AssetLibrary.h"
@@ -10,8 +10,8 @@
 #include "engine/ik/IkTypes.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "gameplay/GameplayTypes.h"
-#include "gameplay/IKBoneOrientationCache.h"
-#include "gameplay/IKGuidePoint.h"
+#include "gameplay/guidepoints/IKBoneOrientationCache.h"
+#include "gameplay/guidepoints/IKGuidePoint.h"
 #include "shell/ShellTypes.h"
 #include "tests/gameplay/GuidePointFixture.h"
 

@@ -1,4 +1,4 @@
-#include "gameplay/Hand.h"
+#include "gameplay/hints/Hand.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/log/Log.h"

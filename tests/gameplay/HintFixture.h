@@ -8,9 +8,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "gameplay/GuidePoint.h"
-#include "gameplay/GuidePointSprite.h"
-#include "shell/FeatureFlags.h"
+#include "gameplay/guidepoints/GuidePoint.h"
+#include "gameplay/hints/GuidePointSprite.h"
+#include "shell/flags/FeatureFlags.h"
 #include "tests/gameplay/GuidePointFixture.h"
 
 #include <string>

@@ -1,7 +1,7 @@
-#include "gameplay/IKBoneOrientationCache.h"
+#include "gameplay/guidepoints/IKBoneOrientationCache.h"
 
 #include "engine/ik/IkBody.h"
-#include "gameplay/IKRestrictBoneMovement.h"
+#include "gameplay/guidepoints/IKRestrictBoneMovement.h"
 #include "tests/gameplay/GuidePointFixture.h"
 
 #include <string>
@@ -104,7 +104,7 @@ TEST_F(IKBoneOrientationCacheTest, ARestrictionSnapshotsItsBonesAndHoldsTheBodyW
     ASSERT_NE(restricted->getCachedOrientation(EffectorType::RightFoot), nullptr);
     EXPECT_FLOAT_EQ(body.effector(EffectorType::Body).positionWeight(), 0.4f);
     restriction.setEnabled(false);
-    EXPECT_EQ(plane->touchToggleListeners.count(), 0);
+    EXPECT_EQ(plane->touchToggleListeners.size(), 0u);
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
 #include "engine/ik/HumanoidSkeleton.h"
 #include "engine/ik/IkBody.h"
-#include "gameplay/AssignCallbackToParentIKCutSceneAdvanceListener.h"
-#include "gameplay/IKBoneOrientationCache.h"
-#include "gameplay/IKCutScene.h"
-#include "gameplay/IKGuidePoint.h"
-#include "gameplay/IKProgressProvider.h"
-#include "shell/TouchPlane.h"
+#include "gameplay/cutscenes/AssignCallbackToParentIKCutSceneAdvanceListener.h"
+#include "gameplay/cutscenes/IKCutScene.h"
+#include "gameplay/guidepoints/IKBoneOrientationCache.h"
+#include "gameplay/guidepoints/IKGuidePoint.h"
+#include "gameplay/guidepoints/TouchPlane.h"
+#include "gameplay/progress/IKProgressProvider.h"
 #include "tests/gameplay/LevelFixture.h"
 
 #include <gmock/gmock.h>

@@ -1,11 +1,11 @@
-#include "gameplay/IKGuidePoint.h"
+#include "gameplay/guidepoints/IKGuidePoint.h"
 
 #include "engine/haptics/Haptics.h"
 #include "engine/ik/IkBody.h"
 #include "engine/tween/Ease.h"
-#include "gameplay/AccumulatedMovementProgressProvider.h"
-#include "shell/FeatureFlags.h"
-#include "shell/PlayerSkillTracker.h"
+#include "gameplay/progress/AccumulatedMovementProgressProvider.h"
+#include "shell/flags/FeatureFlags.h"
+#include "shell/level/PlayerSkillTracker.h"
 #include "tests/gameplay/GuidePointFixture.h"
 
 #include <cmath>
@@ -81,6 +81,10 @@ TEST_F(IKGuidePointTest, TouchesFurtherThanTheTouchDistanceAreNotTaken) {
         EXPECT_EQ(point.isTouchDown, c.taken);
         point.cancelTouch();
     }
+    // Measured from the plane hit before the plane's ignored axes were locked.
+    point.touchDistanceToPointToMove = 0.5f;
+    plane->touchToggleListeners.emit(handle, true, handle + Vec3(0, 0, 0.6f));
+    EXPECT_FALSE(point.isTouchDown);
 }
 
 TEST_F(IKGuidePointTest, DraggingMovesTheEffectorAndTheHandleStaysWithinReachOfTheBone) {

@@ -1,4 +1,4 @@
-#include "gameplay/IKHeadPoint.h"
+#include "gameplay/guidepoints/IKHeadPoint.h"
 
 #include "engine/ik/IkBody.h"
 #include "engine/ik/IkHeadEffector.h"

@@ -1,4 +1,4 @@
-#include "gameplay/IKMultiGuidePoint.h"
+#include "gameplay/guidepoints/IKMultiGuidePoint.h"
 
 #include "engine/ik/IkBody.h"
 #include "tests/gameplay/GuidePointFixture.h"

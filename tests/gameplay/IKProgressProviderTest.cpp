@@ -1,7 +1,7 @@
-#include "gameplay/IKProgressProvider.h"
+#include "gameplay/progress/IKProgressProvider.h"
 
 #include "engine/ik/IkBody.h"
-#include "gameplay/AndProgressProvider.h"
+#include "gameplay/progress/AndProgressProvider.h"
 #include "tests/gameplay/GuidePointFixture.h"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/haptics/Haptics.h"
-#include "gameplay/LevelCompletionCelebration.h"
-#include "gameplay/LevelCompletionCutScene.h"
-#include "shell/AudioManager.h"
-#include "shell/UIComplete.h"
+#include "gameplay/cutscenes/LevelCompletionCelebration.h"
+#include "gameplay/cutscenes/LevelCompletionCutScene.h"
+#include "shell/feedback/AudioManager.h"
+#include "shell/screens/UIComplete.h"
 #include "tests/gameplay/LevelFixture.h"
 
 #include <gmock/gmock.h>

@@ -6,11 +6,11 @@
 #include "engine/core/SceneObject.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/render/Camera.h"
-#include "gameplay/BlendShapeLevel.h"
-#include "gameplay/CustomValueProgressProvider.h"
-#include "gameplay/CutScene.h"
-#include "gameplay/GuideCutScene.h"
-#include "shell/InputManager.h"
+#include "gameplay/cutscenes/BlendShapeLevel.h"
+#include "gameplay/cutscenes/CutScene.h"
+#include "gameplay/cutscenes/GuideCutScene.h"
+#include "gameplay/progress/CustomValueProgressProvider.h"
+#include "shell/input/InputManager.h"
 #include "tests/shell/ShellFixture.h"
 
 #include <memory>
@@ -69,7 +69,11 @@ protected:
     /// Moves the tree into the World (its creation hooks run now).
     BlendShapeLevel& adoptLevel() {
         engine::SceneObject& adopted = world.adopt(std::move(tree_));
-        return *adopted.getComponent<BlendShapeLevel>();
+        auto& level = *adopted.getComponent<BlendShapeLevel>();
+        if (GameManager* game = GameManager::Instance.get()) {
+            game->adoptLevel(level);  // the controller plays the level built here
+        }
+        return level;
     }
 
     /// Finger 0 lands at frame 1 of the script and lifts `holdFrames` later, at the screen's

@@ -1,4 +1,4 @@
-#include "gameplay/LoadingProgressCircle.h"
+#include "gameplay/hints/LoadingProgressCircle.h"
 
 #include "tests/gameplay/HintFixture.h"
 

@@ -1,4 +1,4 @@
-#include "gameplay/MoveHandAround.h"
+#include "gameplay/hints/MoveHandAround.h"
 
 #include "engine/log/Log.h"
 #include "tests/support/TestWorld.h"

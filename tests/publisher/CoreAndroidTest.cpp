@@ -73,10 +73,34 @@ TEST_F(CoreAndroidTest, EachOperationIsOneStaticCallOfTheBridgeClass) {
         {[](CoreManager& c) { c.gameSystemReport("L9", 1, 2, 3, nullptr, nullptr); },
          "gameSystemReport",
          {std::string("L9"), 1, 2, 3, std::monostate(), std::string(), std::string()}},
+        {[](CoreManager& c) {
+             c.gameSystemLogin("o1", "Ann", "h.png", 1, 2, 3, 4, "[1,2]", true, nullptr);
+         },
+         "gameSystemLogin",
+         {std::string(), std::string(), std::string(), 2, 3, 4, 1, std::string("[1,2]"),
+          std::string("o1"), std::string("Ann"), std::string("h.png"), true}},
+        {[](CoreManager& c) {
+             c.gameSystemQuery("L9", "pw", "e@x", "ann", 1, 2, 3, 4, "[]", "w", "n", "h", nullptr);
+         },
+         "gameSystemQuery",
+         {std::string("L9"), std::string("pw"), std::string("e@x"), std::string("ann"), 1, 2, 3, 4,
+          std::string("[]"), std::string("w"), std::string("n"), std::string("h")}},
+        {[](CoreManager& c) { c.gameSystemReport("L9", 1, 2, 3, "[]", "g", "t", nullptr); },
+         "gameSystemReport",
+         {std::string("L9"), 1, 2, 3, std::string("[]"), std::string("g"), std::string("t")}},
         {[](CoreManager& c) { c.setGameSystemUrl("https://a.b/api", "2"); },
          "setGameSystemUrl",
          {std::string("https://a.b/api/")}},
-        {[](CoreManager& c) { c.setGameSystemUrl("https://a.b/", "10"); },  // "10" sorts below "2"
+        {[](CoreManager& c) { c.setGameSystemUrl("https://a.b/", "10"); },  // 10 is above 2
+         "setGameSystemUrl",
+         {std::string("https://a.b/"), std::string("10")}},
+        {[](CoreManager& c) { c.setGameSystemUrl("https://a.b/", "2.0"); },
+         "setGameSystemUrl",
+         {std::string("https://a.b/")}},
+        {[](CoreManager& c) { c.setGameSystemUrl("https://a.b/", "2.0.1"); },
+         "setGameSystemUrl",
+         {std::string("https://a.b/"), std::string("2.0.1")}},
+        {[](CoreManager& c) { c.setGameSystemUrl("https://a.b/", "v3"); },  // logged, not sent
          "setGameSystemUrl",
          {std::string("https://a.b/")}},
         {[](CoreManager& c) { c.setGameSystemUrl("https://a.b/", "3"); },

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -216,6 +217,24 @@ TEST_F(CoreManagerTest, RecordsFromJavaJson) {
     EXPECT_EQ(core.GetScreenSafeRect().right, 0);
 }
 
+TEST_F(CoreManagerTest, HostileAnswersAreIgnoredWithAnError) {
+    const std::pair<const char*, std::string> answers[] = {
+        {"deep", "{\"server\": " + std::string(100000, '[') + std::string(100000, ']') + "}"},
+        {"number out of range", R"({"server":"s1","flag":1e999})"},
+        {"too long", "{\"tips\": \"" + std::string(9 << 20, 'x') + "\"}"},
+        {"comment", R"({"server":"s1"} // note)"},
+        {"wrong kind", R"({"server":{"a":[1]}})"},
+        {"NUL", std::string("{\"server\":\"s\0\"}", 15)},
+    };
+    for (const auto& [name, text] : answers) {
+        SCOPED_TRACE(name);
+        java.setAnswer("getUpdateInfo", text);
+        LogCapture log;
+        EXPECT_EQ(core.GetUpdateInfo().server, "");
+        EXPECT_EQ(log.count(LogLevel::Error), 1);
+    }
+}
+
 TEST_F(CoreManagerTest, LaunchOptions) {
     using Options = std::map<std::string, std::string>;
     const std::pair<const char*, Options> cases[] = {
@@ -264,6 +283,98 @@ TEST_F(CoreManagerTest, NativeParamsPlaceARectOnItsRootCanvas) {
     auto& offCanvas = loose.addComponent<engine::RectTransform>();
     EXPECT_FALSE(core.ConvertNativeParam(offCanvas));
     EXPECT_FALSE(core.SafeAreaCheck(offCanvas));
+}
+
+TEST_F(CoreManagerTest, RequestsWithoutAJavaSideStillQueueForTheirAction) {
+    using Request = std::function<void(CoreManager&, CoreManager::ResultCallback)>;
+    const std::pair<const char*, Request> cases[] = {
+        {"updateWxInfo",
+         [](CoreManager& c, auto cb) { c.UpdateWxInfoUserData("u", "n", "h", cb); }},
+        {"shareConfig", [](CoreManager& c, auto cb) { c.ShareConfigUserData("u", cb); }},
+        {"upScore", [](CoreManager& c, auto cb) { c.UpScoreUserData("u", 90, cb); }},
+        {"rankList", [](CoreManager& c, auto cb) { c.RankListUserData("u", 2, cb); }},
+        {"receiveAward", [](CoreManager& c, auto cb) { c.ReceiveAwardUserData("u", "a", cb); }},
+        {"exchange", [](CoreManager& c, auto cb) { c.gameSystemExchangeData("L", "code", cb); }},
+        {"inviteShare", [](CoreManager& c, auto cb) { c.gameSystemInviteShare("L", cb); }},
+        {"inviteAward", [](CoreManager& c, auto cb) { c.gameSystemInviteAward("L", cb); }},
+        {"giftPanel", [](CoreManager& c, auto cb) { c.gameSystemGiftPanel("L", cb); }},
+        {"giftShare", [](CoreManager& c, auto cb) { c.gameSystemGiftShare("L", cb); }},
+        {"giftEnter", [](CoreManager& c, auto cb) { c.gameSystemGiftEnter("L", "s", cb); }},
+        {"giftAward", [](CoreManager& c, auto cb) { c.gameSystemGiftAward("L", cb); }},
+        {"rankConfig", [](CoreManager& c, auto cb) { c.gameSystemGetRankConfig("L", cb); }},
+        {"rankUpScore", [](CoreManager& c, auto cb) { c.gameSystemUpdateRankScore("L", 5, cb); }},
+        {"rankList", [](CoreManager& c, auto cb) { c.gameSystemGetRankList("L", 1, cb); }},
+        {"lock", [](CoreManager& c, auto cb) { c.gameSystemLockLogin("L", cb); }},
+        {"time", [](CoreManager& c, auto cb) { c.gameSystemGetServerTime(cb); }},
+    };
+    for (const auto& [action, request] : cases) {
+        SCOPED_TRACE(action);
+        results.clear();
+        bridge.clearRecords();
+        request(core, record);
+        EXPECT_TRUE(bridge.calls().empty());
+        answer("ReportUserDataCallBack", std::string(action) + R"(#true#{"v":1})");
+        EXPECT_EQ(results, (Results{{true, R"({"v":1})"}}));
+    }
+
+    core.CancleNotificationAll();
+    core.JumpComment();
+    core.SetUserDataUrl("https://u");
+    core.CloseAutoAlertUserAuth();
+    core.RealNameAuthStart();
+    core.SetServeTimeUrl("https://t");
+    core.RestartMiniProgram();
+    core.ExitMiniProgram();
+    core.AgreePrivacy();
+    core.DisagreePrivacy();
+    EXPECT_FALSE(core.Fastmark());
+    EXPECT_FALSE(core.IsSupportExit());
+    EXPECT_FALSE(core.IsSupportRestart());
+    EXPECT_EQ(core.GetDataCdn(), "");
+    EXPECT_EQ(core.GetItem("coins", "12"), "12");
+    EXPECT_TRUE(bridge.calls().empty());
+}
+
+TEST_F(CoreManagerTest, AnswersNothingWaitsForAreLoggedAndDropped) {
+    const std::pair<const char*, const char*> unawaited[] = {
+        {"GetGameConfigCallBack", "0"},         {"DataCallBack", "t"},
+        {"AuthCertifyCallBack", "0#ok#18"},     {"QuestionnaireCallBack", "true"},
+        {"AccountLevelCallBack", "3"},          {"ApkUpdateCallBack", "{}"},
+        {"RequestPermissionsCallBack", "{}"},   {"ReportUserDataCallBack", "getinfo#true#{}"},
+        {"GetQuestionDataCallBack", "close#1"}, {"PrivacyCallBack", "need#true#x"},
+    };
+    for (const auto& [method, text] : unawaited) {
+        LogCapture log;
+        answer(method, text);
+        EXPECT_EQ(log.count(LogLevel::Error), 1) << method;
+    }
+    // Only the answer methods take messages: a request sent as a message reaches nothing.
+    LogCapture log;
+    answer("InitGameConfig", "1");
+    EXPECT_TRUE(bridge.calls().empty());
+    EXPECT_EQ(log.count(LogLevel::Warning), 1);
+}
+
+TEST_F(CoreManagerTest, UserDataAndRealNameAnswersStayOutOfTheLog) {
+    core.GetReportUserData("u1", record);
+    core.AuthCertify("Ann Lee", "110101199003070000", [](int, std::string, int) {});
+    LogCapture log;
+    answer("ReportUserDataCallBack", R"(getinfo#true#{"token":"s3cret"})");
+    answer("AuthCertifyCallBack", "0#Ann Lee 110101199003070000#34");
+    answer("AuthCertifyCallBack", "x#Ann Lee 110101199003070000");  // malformed: logged too
+    EXPECT_EQ(results, (Results{{true, R"({"token":"s3cret"})"}}));
+    EXPECT_FALSE(log.mentions("s3cret"));
+    EXPECT_FALSE(log.mentions("110101199003070000"));
+    EXPECT_FALSE(log.mentions("Ann Lee"));
+    EXPECT_TRUE(log.mentions("getinfo#true#<hidden"));
+}
+
+TEST_F(CoreManagerTest, JavaAsksForTheActiveSceneName) {
+    world.setActiveSceneName("Game");
+    answer("GetSceneNameCallBack", "");
+    ASSERT_EQ(bridge.calls().size(), 1u);
+    EXPECT_EQ(bridge.calls()[0].method, "setSceneName");
+    EXPECT_EQ(bridge.calls()[0].args, std::vector<engine::JavaValue>{std::string("Game")});
 }
 
 TEST_F(CoreManagerTest, JavaMessagesReachTheManagerCreatedOnFirstUse) {

@@ -1,4 +1,4 @@
-#include "publisher/CorvantideHelper.h"
+#include "publisher/analytics/CorvantideHelper.h"
 
 #include "engine/analytics/Analytics.h"
 #include "engine/device/Device.h"

@@ -1,4 +1,4 @@
-#include "publisher/CorvantideVantor.h"
+#include "publisher/western/CorvantideVantor.h"
 
 #include "engine/western/ScriptedWesternSdkBackend.h"
 #include "tests/support/TestWorld.h"

@@ -1,4 +1,4 @@
-#include "publisher/GameAnalyticsHelper.h"
+#include "publisher/analytics/GameAnalyticsHelper.h"
 
 #include "engine/analytics/Analytics.h"
 #include "engine/device/Device.h"

@@ -1,12 +1,12 @@
 // The game controller's outcomes and navigation over whole level loads: failure, restart,
 // skip, advance, reset, the screens that replace a level, and what is persisted and reported.
 
-#include "meta/ChallengesLevelPackManager.h"
-#include "meta/LoveStoryLevelPackManager.h"
-#include "meta/RequestReview.h"
-#include "meta/RewardManager.h"
-#include "meta/VIPRewardUI.h"
-#include "shell/UIComplete.h"
+#include "meta/packs/ChallengesLevelPackManager.h"
+#include "meta/packs/LoveStoryLevelPackManager.h"
+#include "meta/rewards/RequestReview.h"
+#include "meta/rewards/RewardManager.h"
+#include "meta/rewards/VIPRewardUI.h"
+#include "shell/screens/UIComplete.h"
 #include "tests/shell/ShellFixture.h"
 
 #include <gmock/gmock.h>

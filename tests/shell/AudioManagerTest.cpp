@@ -3,10 +3,10 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/ScriptedInput.h"
-#include "shell/AudioManager.h"
-#include "shell/PlaySoundWhileEnabled.h"
-#include "shell/PlayTalkingSound.h"
-#include "shell/SoundManager.h"
+#include "shell/feedback/AudioManager.h"
+#include "shell/feedback/PlaySoundWhileEnabled.h"
+#include "shell/feedback/PlayTalkingSound.h"
+#include "shell/feedback/SoundManager.h"
 #include "tests/shell/ScreenFixture.h"
 
 #include <gmock/gmock.h>

@@ -4,8 +4,8 @@
 #include "engine/prefs/Preferences.h"
 #include "engine/western/ScriptedWesternSdkBackend.h"
 #include "engine/western/WesternSdk.h"
-#include "shell/AudioManager.h"
-#include "shell/FeatureFlags.h"
+#include "shell/feedback/AudioManager.h"
+#include "shell/flags/FeatureFlags.h"
 #include "tests/shell/ShellFixture.h"
 
 #include <gmock/gmock.h>

@@ -1,7 +1,9 @@
 #include "engine/input/Input.h"
 #include "engine/reflect/TypeRegistry.h"
-#include "shell/GameManager.h"
-#include "shell/ShellInputTypes.h"
+#include "game/GameManager.h"
+#include "shell/input/InputManager.h"
+#include "shell/input/InputTypes.h"
+#include "shell/level/Level.h"
 #include "tests/shell/TouchFixture.h"
 
 namespace posegame::testing {
@@ -15,16 +17,20 @@ using engine::Vec2;
 
 class InputManagerTest : public TouchFixture {};
 
-TEST_F(InputManagerTest, ScriptedDragTogglesAndReportsEachScreenMove) {
+TEST_F(InputManagerTest, ScriptedDragTogglesAndReportsEachScreenMoveWithItsPosition) {
     InputScript script;
     script.drag(0, {100, 100}, {180, 140}, 1, 4);
     play(script, 8);
 
-    EXPECT_EQ(toggles, (std::vector<bool>{true, false}));
+    EXPECT_EQ(downs(), (std::vector<bool>{true, false}));
+    EXPECT_EQ(toggles.front().position, Vec2(100, 100));
+    EXPECT_EQ(toggles.back().position, Vec2(180, 140));
     ASSERT_EQ(screenMoves.size(), 4u);
-    for (Vec2 move : screenMoves) {
-        EXPECT_FLOAT_EQ(move.x, 20);
-        EXPECT_FLOAT_EQ(move.y, 10);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_FLOAT_EQ(screenMoves[i].delta.x, 20);
+        EXPECT_FLOAT_EQ(screenMoves[i].delta.y, 10);
+        EXPECT_FLOAT_EQ(screenMoves[i].position.x, 100 + 20 * float(i + 1));
+        EXPECT_FLOAT_EQ(screenMoves[i].position.y, 100 + 10 * float(i + 1));
     }
     EXPECT_EQ(input->startTouch, Vec2(100, 100));
     EXPECT_EQ(input->endTouch, Vec2(180, 140));
@@ -44,7 +50,7 @@ TEST_F(InputManagerTest, CancelledTouchReleasesLikeAnEndedOne) {
         .add(3, InputEvent::touch(InputEventKind::TouchCancel, 0, {130, 100}));
     play(script, 4);
 
-    EXPECT_EQ(toggles, (std::vector<bool>{true, false}));
+    EXPECT_EQ(downs(), (std::vector<bool>{true, false}));
     EXPECT_FALSE(input->touchDown);
     EXPECT_EQ(input->endTouch, Vec2(130, 100));
     // A move reported after the release is not a drag.
@@ -60,8 +66,9 @@ TEST_F(InputManagerTest, TinyMoveIsDroppedAndTheNextIsMeasuredFromTheNewPosition
 
     input->handleTouch(0, {1.500001f, 0.5f}, TouchPhase::Moved);
     ASSERT_EQ(screenMoves.size(), 1u);
-    EXPECT_FLOAT_EQ(screenMoves[0].x, 1.0f);
-    EXPECT_FLOAT_EQ(screenMoves[0].y, 0.0f);
+    EXPECT_FLOAT_EQ(screenMoves[0].delta.x, 1.0f);
+    EXPECT_FLOAT_EQ(screenMoves[0].delta.y, 0.0f);
+    EXPECT_EQ(screenMoves[0].position, Vec2(1.500001f, 0.5f));
 }
 
 TEST_F(InputManagerTest, FingerLandingWhileInputIsDisabledIsIgnoredUntilItLifts) {
@@ -92,59 +99,43 @@ InputScript twoFingerScript() {
 TEST_F(InputManagerTest, WithoutMultiTouchOnlyTheFirstTouchIsRead) {
     play(twoFingerScript(), 3);
 
-    EXPECT_EQ(toggles, (std::vector<bool>{true}));
-    EXPECT_EQ(screenMoves, (std::vector<Vec2>{{10, 0}}));
+    EXPECT_EQ(downs(), (std::vector<bool>{true}));
+    EXPECT_EQ(screenDeltas(), (std::vector<Vec2>{{10, 0}}));
 }
 
 TEST_F(InputManagerTest, WithMultiTouchEachTouchIsHandledOnceInListOrder) {
     input->supportMultiTouch = true;
     play(twoFingerScript(), 3);
 
-    EXPECT_EQ(toggles, (std::vector<bool>{true}));
+    EXPECT_EQ(downs(), (std::vector<bool>{true}));
     // Both fingers share one state: the second lands where the first was last seen from.
     EXPECT_EQ(input->startTouch, Vec2(300, 300));
-    ASSERT_EQ(screenMoves.size(), 2u);
-    EXPECT_EQ(screenMoves[0], Vec2(-190, -200));
-    EXPECT_EQ(screenMoves[1], Vec2(190, 220));
+    EXPECT_EQ(screenDeltas(), (std::vector<Vec2>{{-190, -200}, {190, 220}}));
+    EXPECT_EQ(screenMoves[0].position, Vec2(110, 100));
+    EXPECT_EQ(screenMoves[1].position, Vec2(300, 320));
 }
 
-TEST_F(InputManagerTest, SupportMultiTouchIsTakenFromTheGameControllerOnTheFirstFrame) {
+TEST_F(InputManagerTest, SupportMultiTouchIsHandedOverByTheControllerThatAdoptsTheLevel) {
+    engine::SceneObject& levelObject = world.createObject("Level");
+    world.createObject("Input", &levelObject.transform()).addComponent<InputManager>();
+    Level& level = levelObject.addComponent<Level>();
     auto controllerObject = engine::SceneObject::create("GameManager");
     auto& controller = controllerObject->addComponent<GameManager>();
     controller.supportMultiTouch = true;
-    GameManager::Instance = &controller;
-    world.frame();
-    GameManager::Instance = nullptr;
+    controller.adoptLevel(level);
 
-    EXPECT_TRUE(input->supportMultiTouch);
-}
-
-TEST_F(InputManagerTest, ListenerRemovedDuringACallIsNotCalled) {
-    TouchListeners<bool> listeners;
-    std::vector<int> calls;
-    int second = 0;
-    listeners.add([&](bool) {
-        calls.push_back(1);
-        listeners.remove(second);
-    });
-    second = listeners.add([&](bool) { calls.push_back(2); });
-    listeners.invoke(true);
-    listeners.invoke(true);
-
-    EXPECT_EQ(calls, (std::vector<int>{1, 1}));
-    EXPECT_EQ(listeners.count(), 1);
+    EXPECT_TRUE(level.inputManager->supportMultiTouch);
 }
 
 TEST(ShellInputTypesTest, RegistersTheInputComponents) {
     engine::TypeRegistry types;
-    registerShellInputTypes(types);
+    registerInputTypes(types);
 
-    for (const char* name : {"InputManager", "TouchPlane", "PointerListener"}) {
+    for (const char* name : {"InputManager", "PointerListener"}) {
         const engine::TypeInfo* info = types.find(name);
         ASSERT_NE(info, nullptr) << name;
         EXPECT_TRUE(info->canCreate()) << name;
     }
-    EXPECT_NE(types.find("TouchPlane")->findField("maxMovementDistancePerFrame"), nullptr);
 }
 
 }  // namespace

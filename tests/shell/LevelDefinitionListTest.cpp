@@ -2,8 +2,8 @@
 #include "engine/analytics/ScriptedAnalyticsBackend.h"
 #include "engine/western/ScriptedWesternSdkBackend.h"
 #include "engine/western/WesternSdk.h"
-#include "meta/UnlockableItemModel.h"
-#include "shell/LevelOrderConfigurator.h"
+#include "shell/level/LevelOrderConfigurator.h"
+#include "shell/level/UnlockableItemModel.h"
 #include "tests/shell/ShellFixture.h"
 
 #include <gmock/gmock.h>

@@ -1,4 +1,4 @@
-#include "shell/InputManager.h"
+#include "shell/input/InputManager.h"
 #include "tests/shell/ShellFixture.h"
 
 namespace posegame::testing {

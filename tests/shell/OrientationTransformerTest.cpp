@@ -1,6 +1,6 @@
 #include "engine/path/PathCreator.h"
-#include "shell/IdentitiyOrientationTransformer.h"
-#include "shell/PathOrientationTransformer.h"
+#include "shell/generators/IdentitiyOrientationTransformer.h"
+#include "shell/generators/PathOrientationTransformer.h"
 #include "tests/shell/ShellFixture.h"
 #include "tests/shell/VectorNear.h"
 

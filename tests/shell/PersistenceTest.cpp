@@ -1,6 +1,6 @@
-#include "shell/PersistedFlagTrigger.h"
-#include "shell/PersistenceUtils.h"
-#include "shell/TransientFlagTrigger.h"
+#include "shell/flags/PersistedFlagTrigger.h"
+#include "shell/flags/PersistenceUtils.h"
+#include "shell/flags/TransientFlagTrigger.h"
 #include "tests/shell/ShellFixture.h"
 
 #include <gmock/gmock.h>

@@ -1,7 +1,6 @@
-#include "meta/LoveStoryLevelPackManager.h"
-#include "shell/DisableGameObjectsIfLevelShouldBeEasy.h"
-#include "shell/PlayerSkillTracker.h"
-#include "shell/TriggerEventOnLevelFailCount.h"
+#include "shell/level/DisableGameObjectsIfLevelShouldBeEasy.h"
+#include "shell/level/PlayerSkillTracker.h"
+#include "shell/level/TriggerEventOnLevelFailCount.h"
 #include "tests/shell/ShellFixture.h"
 
 namespace posegame::testing {
@@ -18,7 +17,7 @@ TEST_F(PlayerSkillTrackerTest, EveryLevelIsEasyWithTheFlagOff) {
 }
 
 TEST_F(PlayerSkillTrackerTest, SlowPreviousLevelsAndRepeatedFailuresMakeItEasy) {
-    GameManager& game = makeGame();
+    makeGame();  // the flags the tracker reads
     struct Case {
         float lastDuration;
         int failsInARow;
@@ -27,7 +26,7 @@ TEST_F(PlayerSkillTrackerTest, SlowPreviousLevelsAndRepeatedFailuresMakeItEasy) 
     for (Case c : {Case{17.0f, 0, false}, Case{17.01f, 0, true}, Case{0, 1, false},
                    Case{0, 2, true}, Case{5, 4, true}}) {
         PlayerSkillTracker::lastLevelDuration = c.lastDuration;
-        game.numberOfLevelFailsInARow = c.failsInARow;
+        PlayerSkillTracker::numberOfLevelFailsInARow = c.failsInARow;
         EXPECT_EQ(PlayerSkillTracker::shouldLevelBeEasy(), c.easy)
             << c.lastDuration << " s, " << c.failsInARow << " fails";
     }
@@ -46,16 +45,9 @@ TEST_F(PlayerSkillTrackerTest, TheDurationRunsFromLoadToUnloadInGameTime) {
 }
 
 TEST_F(PlayerSkillTrackerTest, AStoryLevelCountsAsTwentySeconds) {
-    auto& story = world.createObject("Story").addComponent<LoveStoryLevelPackManager>();
     Level& level = world.createObject("Story Level").addComponent<Level>();
-    level.isSpecialLevel = true;
-    level.specialLevelPackManager = &story;
-    EXPECT_TRUE(PlayerSkillTracker::isStoryLevel(&level));
-    PlayerSkillTracker::handleLevelUnloaded(level);
+    PlayerSkillTracker::handleLevelUnloaded(level, true);
     EXPECT_EQ(PlayerSkillTracker::lastLevelDuration, 20.0f);
-    level.isSpecialLevel = false;
-    EXPECT_FALSE(PlayerSkillTracker::isStoryLevel(&level));
-    EXPECT_FALSE(PlayerSkillTracker::isStoryLevel(nullptr));
 }
 
 TEST_F(PlayerSkillTrackerTest, FailuresCountAcrossRestartsUntilAnotherLevelLoads) {
@@ -79,8 +71,8 @@ TEST_F(PlayerSkillTrackerTest, FailuresCountAcrossRestartsUntilAnotherLevelLoads
 }
 
 TEST_F(PlayerSkillTrackerTest, EasyFormComponentsActWhenEnabled) {
-    GameManager& game = makeGame();
-    game.numberOfLevelFailsInARow = 2;
+    makeGame();
+    PlayerSkillTracker::numberOfLevelFailsInARow = 2;
     engine::SceneObject& hard = world.createObject("Hard part");
     engine::SceneObject& holder = world.createObject("Easy form");
     holder.setActive(false);
@@ -94,7 +86,7 @@ TEST_F(PlayerSkillTrackerTest, EasyFormComponentsActWhenEnabled) {
     EXPECT_EQ(fired, 0);
 
     holder.setActive(false);
-    game.numberOfLevelFailsInARow = 3;
+    PlayerSkillTracker::numberOfLevelFailsInARow = 3;
     holder.setActive(true);
     EXPECT_EQ(fired, 1);
 }

@@ -1,5 +1,5 @@
 #include "engine/input/ScriptedInput.h"
-#include "shell/PointerListener.h"
+#include "shell/input/PointerListener.h"
 #include "tests/engine/ui/UiFixture.h"
 
 namespace posegame::testing {

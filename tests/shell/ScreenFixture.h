@@ -5,7 +5,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "publisher/ZORAManager.h"
+#include "publisher/adapter/ZORAManager.h"
 #include "tests/shell/ShellFixture.h"
 
 #include <functional>

@@ -1,9 +1,9 @@
 // The small level and scene components: finishing, re-parenting and the time-scale rescue.
 
-#include "shell/FinishLevel.h"
-#include "shell/SetLevelParent.h"
-#include "shell/SetSceneParent.h"
-#include "shell/TimeScaleRescueCanvas.h"
+#include "shell/level/FinishLevel.h"
+#include "shell/level/SetLevelParent.h"
+#include "shell/level/SetSceneParent.h"
+#include "shell/level/TimeScaleRescueCanvas.h"
 #include "tests/shell/ScreenFixture.h"
 
 namespace posegame::testing {

@@ -6,9 +6,9 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/log/Log.h"
 #include "engine/render/Camera.h"
-#include "shell/InputManager.h"
-#include "shell/Level.h"
-#include "shell/TouchPlane.h"
+#include "gameplay/guidepoints/TouchPlane.h"
+#include "shell/input/InputManager.h"
+#include "shell/level/Level.h"
 #include "tests/shell/VectorNear.h"
 #include "tests/support/TestWorld.h"
 
@@ -18,6 +18,19 @@
 
 namespace posegame::testing {
 
+struct ScreenToggle {
+    bool down;
+    engine::Vec2 position;
+};
+struct ScreenMove {
+    engine::Vec2 delta;
+    engine::Vec2 position;
+};
+struct PlaneToggle {
+    engine::Vec3 position;
+    bool down;
+    engine::Vec3 rawPosition;
+};
 struct PlaneMove {
     engine::Vec3 position;
     engine::Vec3 delta;
@@ -39,15 +52,40 @@ protected:
         planeObject = &world.createObject("Plane", &levelObject.transform());
         plane = &planeObject->addComponent<TouchPlane>();
 
-        input->touchToggleListeners.add([this](bool down) { toggles.push_back(down); });
-        input->touchMovementListeners.add([this](engine::Vec2 d) { screenMoves.push_back(d); });
-        plane->touchToggleListeners.add(
-            [this](engine::Vec3 p, bool down) { planeToggles.emplace_back(p, down); });
-        plane->touchMovementListeners.add([this](engine::Vec3 p, engine::Vec3 d) {
-            planeMoves.push_back({p, d});
-        });
+        connections.push_back(
+            input->touchToggleListeners.connect([this](bool down, engine::Vec2 at) {
+                toggles.push_back({down, at});
+            }));
+        connections.push_back(
+            input->touchMovementListeners.connect([this](engine::Vec2 d, engine::Vec2 at) {
+                screenMoves.push_back({d, at});
+            }));
+        connections.push_back(plane->touchToggleListeners.connect(
+            [this](engine::Vec3 p, bool down, engine::Vec3 raw) {
+                planeToggles.push_back({p, down, raw});
+            }));
+        connections.push_back(
+            plane->touchMovementListeners.connect([this](engine::Vec3 p, engine::Vec3 d) {
+                planeMoves.push_back({p, d});
+            }));
     }
 
+    /// The InputManager's toggles, finger down or up, in order.
+    std::vector<bool> downs() const {
+        std::vector<bool> result;
+        for (const ScreenToggle& toggle : toggles) {
+            result.push_back(toggle.down);
+        }
+        return result;
+    }
+    /// The InputManager's move deltas, in order.
+    std::vector<engine::Vec2> screenDeltas() const {
+        std::vector<engine::Vec2> result;
+        for (const ScreenMove& move : screenMoves) {
+            result.push_back(move.delta);
+        }
+        return result;
+    }
     /// The screen point (pixels) of a world point.
     engine::Vec2 screenOf(engine::Vec3 world) const {
         return engine::Vec2(camera->worldToScreenPoint(world));
@@ -72,9 +110,10 @@ protected:
     Level* level = nullptr;
     engine::SceneObject* planeObject = nullptr;
     TouchPlane* plane = nullptr;
-    std::vector<bool> toggles;
-    std::vector<engine::Vec2> screenMoves;
-    std::vector<std::pair<engine::Vec3, bool>> planeToggles;
+    std::vector<engine::Connection> connections;
+    std::vector<ScreenToggle> toggles;
+    std::vector<ScreenMove> screenMoves;
+    std::vector<PlaneToggle> planeToggles;
     std::vector<PlaneMove> planeMoves;
 };
 

@@ -1,10 +1,11 @@
 #include "engine/anim/AnimationLoader.h"
 #include "engine/anim/Animator.h"
-#include "shell/AnimationUtils.h"
-#include "shell/ColorUtils.h"
-#include "shell/IntVec2.h"
-#include "shell/TransformExtensions.h"
-#include "shell/TransformUtils.h"
+#include "engine/assets/AssetLibrary.h"
+#include "shell/utils/AnimationUtils.h"
+#include "shell/utils/ColorUtils.h"
+#include "shell/utils/IntVec2.h"
+#include "shell/utils/TransformExtensions.h"
+#include "shell/utils/TransformUtils.h"
 #include "tests/shell/ShellFixture.h"
 
 #include <gmock/gmock.h>
@@ -54,6 +55,19 @@ TEST_F(TransformUtilsTest, FindHonoursDepthAndActivity) {
     EXPECT_THAT(TransformExtensions::findAll<Marker>(root.transform(), 5, false), ElementsAre());
 }
 
+TEST_F(TransformUtilsTest, TheGameSceneIsTheWorldAliveNow) {
+    EXPECT_EQ(TransformUtils::getGameScene(), &world);
+    world.service<engine::AssetLibrary>().loadScene(GameBoot::kGameScene);
+    EXPECT_EQ(TransformUtils::getGameScene(), &world);
+    EXPECT_NE(TransformUtils::findInScene<GameManager>(*TransformUtils::getGameScene(), 1, false),
+              nullptr);
+    {
+        engine::testing::TestWorld other;
+        EXPECT_EQ(TransformUtils::getGameScene(), &other);
+    }
+    EXPECT_EQ(TransformUtils::getGameScene(), &world);
+}
+
 TEST_F(TransformUtilsTest, SceneSearchesTakeAtMostOneMatchPerRoot) {
     SceneObject& first = world.createObject("First");
     Marker& a = first.addComponent<Marker>();
@@ -79,7 +93,7 @@ TEST_F(TransformUtilsTest, ParentsAndTheLevelAndControllerHelpers) {
     EXPECT_EQ(TransformExtensions::findLevelParent(prop.transform()), &level);
     EXPECT_EQ(TransformExtensions::findLevelParent(levelRoot.transform()), nullptr);
     EXPECT_EQ(TransformUtils::findParent<Level>(&levelRoot.transform(), true), &level);
-    EXPECT_EQ(TransformExtensions::getGameManager(world), &game);
+    EXPECT_EQ(TransformExtensions::getGameManager<GameManager>(world), &game);
 }
 
 TEST_F(TransformUtilsTest, TransformConveniencesChain) {

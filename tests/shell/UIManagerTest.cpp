@@ -9,8 +9,8 @@
 #include "engine/render/Material.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
-#include "shell/UIModalTextDialog.h"
-#include "shell/UIStart.h"
+#include "shell/screens/UIModalTextDialog.h"
+#include "shell/screens/UIStart.h"
 #include "tests/shell/ScreenFixture.h"
 
 #include <gmock/gmock.h>

@@ -6,10 +6,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/western/WesternSdk.h"
-#include "shell/Constants.h"
-#include "shell/TransitionFade.h"
-#include "shell/UILoadingBar.h"
-#include "shell/UISettingsPanel.h"
+#include "shell/feedback/Constants.h"
+#include "shell/screens/TransitionFade.h"
+#include "shell/screens/UIGameplay.h"
+#include "shell/screens/UILoadingBar.h"
+#include "shell/screens/UISettingsPanel.h"
 #include "tests/shell/ScreenFixture.h"
 
 #include <gmock/gmock.h>
@@ -78,7 +79,7 @@ TEST_F(UITransitionTest, AZeroInDurationShowsTheColourAtOnceAndFadesOut) {
 
 TEST_F(UITransitionTest, TransitionFadeInvokesItsActionOneFrameIntoItsOwnFade) {
     GameManager& game = startGame();
-    engine::SceneObject& object = world.createObject("Fade");
+    engine::SceneObject& object = world.createObject("Fade", &game.getLoadedLevel()->transform());
     object.setActive(false);
     auto& fade = object.addComponent<TransitionFade>();
     fade.color = {0, 0, 1, 1};
@@ -117,18 +118,20 @@ protected:
 };
 
 TEST_F(UILoadingBarTest, FillsOverItsDurationThenFinishesOnceAndFadesOut) {
-    GameManager& game = startGame();
+    startGame();
     UILoadingBar& loading = makeBar();
     engine::Ref<UILoadingBar> alive(&loading);
+    int finishedSignals = 0;
+    engine::Connection finished = loading.loadingFinished.connect([&] { ++finishedSignals; });
     world.frame();
     EXPECT_FLOAT_EQ(loading.progressBarWidth, 1000);
     EXPECT_FLOAT_EQ(bar->offsetMax().x, -1000) << "empty below 5 %";
     world.frames(60);
     EXPECT_NEAR(bar->offsetMax().x, -500, 20);
-    EXPECT_FALSE(game.isLoadingFished);
+    EXPECT_EQ(finishedSignals, 0);
     world.frames(61);
     EXPECT_TRUE(loading.finished);
-    EXPECT_TRUE(game.isLoadingFished);
+    EXPECT_EQ(finishedSignals, 1);
     EXPECT_FLOAT_EQ(loading.progress, 1);
     EXPECT_FLOAT_EQ(bar->offsetMax().x, 0) << "full, not past its end";
     EXPECT_TRUE(loading.isHiding());
@@ -168,7 +171,10 @@ TEST_F(UISettingsPanelTest, TheSeventeenthSoundTapOpensTheDebugConsoleOnce) {
     GameManager& game = startGame();
     game.productionDebugConsole = &makeTemplate<UIManager>("Console");
     FeatureFlags::Instance->debugLoggingEnabled = false;
-    auto& panel = world.createObject("Settings").addComponent<UISettingsPanel>();
+    engine::SceneObject& screen = world.createObject("Settings Screen");
+    screen.addComponent<UIGameplay>().game = &game;
+    auto& panel =
+        world.createObject("Settings", &screen.transform()).addComponent<UISettingsPanel>();
     for (int tap = 1; tap <= 16; ++tap) {
         panel.handleSoundButtonClick();
     }

@@ -4,14 +4,14 @@
 #include "engine/device/Device.h"
 #include "engine/haptics/Haptics.h"
 #include "engine/haptics/ScriptedHapticsDevice.h"
-#include "gameplay/ProgressProvider.h"
-#include "shell/Constants.h"
-#include "shell/HapticBasedOnMovementVelocity.h"
-#include "shell/HapticBasedOnProgress.h"
-#include "shell/InputManager.h"
-#include "shell/PredefinedHapticBasedOnProgress.h"
-#include "shell/TriggerVibration.h"
-#include "shell/VibrationManager.h"
+#include "gameplay/progress/HapticBasedOnProgress.h"
+#include "gameplay/progress/PredefinedHapticBasedOnProgress.h"
+#include "gameplay/progress/ProgressProvider.h"
+#include "shell/feedback/Constants.h"
+#include "shell/feedback/HapticBasedOnMovementVelocity.h"
+#include "shell/feedback/TriggerVibration.h"
+#include "shell/feedback/VibrationManager.h"
+#include "shell/input/InputManager.h"
 #include "tests/shell/ScreenFixture.h"
 
 #include <gmock/gmock.h>
@@ -97,12 +97,12 @@ TEST_F(VibrationManagerTest, MovementHapticsFollowVerticalSpeedOnly) {
     ASSERT_EQ(haptic.inputManager.get(), &input);
     world.frames(10);
     for (int i = 0; i < 5; ++i) {
-        input.touchMovementListeners.invoke({800, 0});
+        input.touchMovementListeners.emit({800, 0}, {800, 0});
         world.frame();
     }
     EXPECT_TRUE(world.service<engine::Haptics>().requests().empty());
 
-    input.touchMovementListeners.invoke({0, 200});
+    input.touchMovementListeners.emit({0, 200}, {800, 200});
     const auto& requests = world.service<engine::Haptics>().requests();
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].kind, HapticRequestKind::Transient);

@@ -237,7 +237,7 @@ TEST_P(ContentErrorTest, NamesFilePathAndReasonAndLoadsNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Files, ContentErrorTest,
     ::testing::Values(
-        ErrorCase{"errors/malformed", "", "malformed JSON: parse error at line 2"},
+        ErrorCase{"errors/malformed", "", "malformed JSON: line 2, column"},
         ErrorCase{"errors/unknown-type", "/children/1/components/0/type",
                   "unknown component type 'Nope'"},
         ErrorCase{"errors/unknown-field", "/components/0/sped", "unknown field 'sped' of Holder"},
@@ -271,7 +271,11 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"errors/int-out-of-range", "/components/0/count", "out of range for an int"},
         ErrorCase{"errors/gradient-time", "/components/0/shade/1/time",
                   "a gradient key's time lies within [0, 1], got 1.5"},
-        ErrorCase{"errors/absent", "", "file not found"}));
+        ErrorCase{"errors/absent", "", "file not found"},
+        ErrorCase{"errors/number-overflow", "",
+                  "malformed JSON: line 3, column 48: the number 1e999 is out of range"},
+        ErrorCase{"errors/deep-nesting", "",
+                  "malformed JSON: line 3, column 303: nested deeper than 256 levels"}));
 
 TEST_F(AssetLibraryTest, AnErrorInsideANestedTemplateNamesThatFileAndWhereItIsUsed) {
     try {

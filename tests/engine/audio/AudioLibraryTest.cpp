@@ -80,9 +80,9 @@ TEST_F(AudioLibraryTest, BadManifestIsAClearErrorAndKeepsTheClipsLoaded) {
 TEST_F(AudioLibraryTest, MissingOrGarbledFileNamesTheFile) {
     LogCapture log;
     EXPECT_FALSE(library.loadManifest(folder / "absent.json"));
-    EXPECT_TRUE(log.contains(
-        LogLevel::Error,
-        "Sound manifest " + (folder / "absent.json").string() + ": cannot open the file"));
+    EXPECT_TRUE(
+        log.contains(LogLevel::Error,
+                     "Sound manifest " + (folder / "absent.json").string() + ": file not found"));
     fs::path garbled = write("[{\"name\": \"A\", \"length\": 1");
     EXPECT_FALSE(library.loadManifest(garbled));
     EXPECT_TRUE(log.mentions("Sound manifest " + garbled.string() + ": not valid JSON: "));

@@ -48,10 +48,14 @@ TEST_P(BadInputScriptTest, IsRefusedWithTheFileTheEntryAndTheReason) {
 INSTANTIATE_TEST_SUITE_P(
     Files, BadInputScriptTest,
     ::testing::Values(
-        BadFile{"no-such-file.json", "the file is missing or cannot be read"},
+        BadFile{"no-such-file.json", "file not found"},
         BadFile{"malformed.json",
-                "not valid JSON: parse error at line 2, column 1: syntax error while parsing "
+                "not valid JSON: line 2, column 1: syntax error while parsing "
                 "array - unexpected end of input; expected ']'"},
+        BadFile{"deep-kind.json",
+                "not valid JSON: line 2, column 274: nested deeper than 256 levels"},
+        BadFile{"number-overflow.json",
+                "not valid JSON: line 2, column 10: the number 1e999 is out of range"},
         BadFile{"not-an-object.json", "expected an object with an \"events\" list"},
         BadFile{"unknown-kind.json", "events[1]: unknown event kind \"touchDrag\""},
         BadFile{"missing-position.json", "events[0]: missing \"position\""},

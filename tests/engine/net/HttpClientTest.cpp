@@ -1,9 +1,12 @@
 #include "engine/net/HttpClient.h"
 
 #include "tests/engine/net/LocalHttpServer.h"
+#include "tests/engine/net/SelfSignedCertificate.h"
 #include "tests/support/TestWorld.h"
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 #include <chrono>
 #include <thread>
@@ -65,7 +68,7 @@ TEST_F(HttpClientTest, AnErrorStatusKeepsItsBody) {
 }
 
 TEST_F(HttpClientTest, RefusedUnansweredAndMalformedPostsEndAsNetworkErrors) {
-    LocalHttpServer silent("", false);
+    LocalHttpServer silent("", LocalHttpServer::Reply::Hold);
     auto refused = client.post("http://127.0.0.1:" + std::to_string(LocalHttpServer::closedPort()),
                                "", "text/plain");
     auto unanswered = client.post(silent.url(), "", "text/plain", std::chrono::milliseconds(300));
@@ -80,8 +83,92 @@ TEST_F(HttpClientTest, RefusedUnansweredAndMalformedPostsEndAsNetworkErrors) {
     }
 }
 
+struct AnswerCase {
+    const char* name;
+    std::string response;
+    LocalHttpServer::Reply reply;
+    std::chrono::milliseconds timeout;
+    bool networkError;
+    bool httpError;
+    long status;
+    std::string body;
+    std::string error;
+};
+
+TEST_F(HttpClientTest, EachKindOfAnswerIsReportedForWhatItIs) {
+    using Reply = LocalHttpServer::Reply;
+    using std::chrono::milliseconds;
+    client.setMaxBodyBytes(1000);
+    const std::string chunked =
+        "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\nConnection: close\r\n\r\n"
+        "400\r\n" +
+        std::string(1024, 'a') + "\r\n0\r\n\r\n";
+    const AnswerCase cases[] = {
+        {"server error", LocalHttpServer::response(500, "Internal Server Error", "oops"),
+         Reply::Answer, milliseconds(5000), false, true, 500, "oops", "HTTP 500"},
+        {"empty reply", "", Reply::Close, milliseconds(5000), true, false, 0, "",
+         "Empty reply from server"},
+        {"redirect, not followed",
+         LocalHttpServer::response(302, "Found", "moved", "Location: /elsewhere\r\n"),
+         Reply::Answer, milliseconds(5000), false, false, 302, "moved", ""},
+        {"body at the cap", LocalHttpServer::response(200, "OK", std::string(1000, 'b')),
+         Reply::Answer, milliseconds(5000), false, false, 200, std::string(1000, 'b'), ""},
+        {"announced body past the cap",
+         LocalHttpServer::response(200, "OK", std::string(1001, 'b')), Reply::Answer,
+         milliseconds(5000), true, false, 200, "",
+         "the answer's body is longer than the limit of 1000 bytes"},
+        {"chunked body past the cap", chunked, Reply::Answer, milliseconds(5000), true, false, 200,
+         "", "the answer's body is longer than the limit of 1000 bytes"},
+        {"body slower than the time-out",
+         LocalHttpServer::response(200, "OK", std::string(200, 's')), Reply::Drip,
+         milliseconds(400), true, false, 0, "", "Operation timed out"},
+    };
+    for (const AnswerCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        LocalHttpServer server(c.response, c.reply);
+        auto transfer = client.post(server.url(), "a=1", "text/plain", c.timeout);
+        auto started = std::chrono::steady_clock::now();
+        runUntilFinished(*transfer);
+        const HttpResponse& response = transfer->response();
+        EXPECT_EQ(response.networkError, c.networkError);
+        EXPECT_EQ(response.httpError, c.httpError);
+        if (c.status != 0) {
+            EXPECT_EQ(response.status, c.status);
+        }
+        EXPECT_EQ(response.body, c.body);
+        EXPECT_EQ(response.error.substr(0, c.error.size()), c.error) << response.error;
+        EXPECT_LT(std::chrono::steady_clock::now() - started, c.timeout + milliseconds(2000));
+        EXPECT_EQ(server.requests().size(), 1u);  // a redirect is not followed
+    }
+}
+
+TEST_F(HttpClientTest, HttpsTrustsOnlyTheAuthorityItIsGiven) {
+    testing::SelfSignedCertificate certificate(
+        std::filesystem::temp_directory_path() /
+        ("posegame-ca-" + std::to_string(getpid()) + ".pem"));
+    LocalHttpServer server(LocalHttpServer::response(200, "OK", "secret"),
+                           LocalHttpServer::Reply::Answer, certificate.serverContext());
+    ASSERT_EQ(server.url().rfind("https://127.0.0.1:", 0), 0u);
+
+    auto refused = client.post(server.url(), "a=1", "text/plain");
+    runUntilFinished(*refused);
+    EXPECT_TRUE(refused->response().networkError);
+    EXPECT_EQ(refused->response().body, "");
+    EXPECT_NE(refused->response().error.find("certificate"), std::string::npos)
+        << refused->response().error;
+
+    client.setCertificateAuthority(certificate.pemFile());
+    auto trusted = client.post(server.url(), "a=1", "text/plain");
+    runUntilFinished(*trusted);
+    EXPECT_FALSE(trusted->response().networkError) << trusted->response().error;
+    EXPECT_EQ(trusted->response().status, 200);
+    EXPECT_EQ(trusted->response().body, "secret");
+    ASSERT_EQ(server.requests().size(), 1u);  // the refused post sent nothing
+    EXPECT_EQ(server.requests()[0].substr(server.requests()[0].size() - 3), "a=1");
+}
+
 TEST(HttpClientLifetimeTest, AWorldEndingMidPostFinishesTheTransferAsAnError) {
-    LocalHttpServer silent("", false);
+    LocalHttpServer silent("", LocalHttpServer::Reply::Hold);
     std::shared_ptr<HttpTransfer> transfer;
     {
         testing::TestWorld world;

@@ -1,15 +1,18 @@
 #pragma once
 // A tiny HTTP server for tests: listens on 127.0.0.1 (a free port), reads each request whole
-// and answers it with one canned response, or holds the connection open without answering.
+// and answers it with one canned response, sends it a byte at a time, closes the connection
+// without a word or holds it open without answering; over TLS when given a server context.
 // Runs on its own thread until destroyed.
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <openssl/ssl.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <mutex>
 #include <stdexcept>
@@ -22,16 +25,29 @@ namespace engine::testing {
 
 class LocalHttpServer {
 public:
+    enum class Reply {
+        Answer,
+        /// The response one byte every 20 ms.
+        Drip,
+        /// The connection closed once the request is read, with nothing sent.
+        Close,
+        /// The connection held open, nothing sent.
+        Hold,
+    };
+
     /// A raw response: status line, headers and body.
-    static std::string response(int status, std::string_view reason, std::string_view body) {
+    static std::string response(int status, std::string_view reason, std::string_view body,
+                                std::string_view extraHeaders = "") {
         return "HTTP/1.1 " + std::to_string(status) + " " + std::string(reason) +
-               "\r\nContent-Length: " + std::to_string(body.size()) +
-               "\r\nConnection: close\r\n\r\n" + std::string(body);
+               "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n" +
+               std::string(extraHeaders) + "Connection: close\r\n\r\n" + std::string(body);
     }
 
-    /// Answers every request with `cannedResponse`; with `answer` false it never answers.
-    explicit LocalHttpServer(std::string cannedResponse, bool answer = true)
-        : response_(std::move(cannedResponse)), answer_(answer) {
+    /// Replies to every request with `cannedResponse` as `reply` says; over TLS with `tls`
+    /// (the server owns it from then on).
+    explicit LocalHttpServer(std::string cannedResponse, Reply reply = Reply::Answer,
+                             SSL_CTX* tls = nullptr)
+        : response_(std::move(cannedResponse)), reply_(reply), tls_(tls) {
         listener_ = socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in address = loopback(0);
         if (listener_ < 0 || bind(listener_, asSockaddr(address), sizeof address) != 0 ||
@@ -47,10 +63,12 @@ public:
         stop_ = true;
         thread_.join();
         close(listener_);
+        SSL_CTX_free(tls_);
     }
 
     std::string url(std::string_view path = "/") const {
-        return "http://127.0.0.1:" + std::to_string(port_) + std::string(path);
+        return std::string(tls_ ? "https" : "http") + "://127.0.0.1:" + std::to_string(port_) +
+               std::string(path);
     }
     /// Every request received so far, raw (request line, headers, body).
     std::vector<std::string> requests() const {
@@ -70,6 +88,11 @@ public:
     }
 
 private:
+    struct Connection {
+        int fd = -1;
+        SSL* ssl = nullptr;
+    };
+
     static sockaddr_in loopback(int port) {
         sockaddr_in address{};
         address.sin_family = AF_INET;
@@ -88,13 +111,17 @@ private:
     }
 
     void serve() {
-        std::vector<int> held;
+        std::vector<Connection> held;
         while (!stop_) {
             if (!readable(listener_)) {
                 continue;
             }
-            int connection = accept(listener_, nullptr, nullptr);
-            if (connection < 0) {
+            Connection connection{accept(listener_, nullptr, nullptr)};
+            if (connection.fd < 0) {
+                continue;
+            }
+            if (tls_ && !handshake(connection)) {
+                finish(connection);  // the client refused the certificate
                 continue;
             }
             std::string request = readRequest(connection);
@@ -102,20 +129,51 @@ private:
                 std::lock_guard lock(mutex_);
                 requests_.push_back(request);
             }
-            if (!answer_) {
+            if (reply_ == Reply::Hold) {
                 held.push_back(connection);
                 continue;
             }
-            send(connection, response_.data(), response_.size(), MSG_NOSIGNAL);
-            close(connection);
+            if (reply_ == Reply::Answer) {
+                sendBytes(connection, response_);
+            }
+            for (size_t i = 0; reply_ == Reply::Drip && i < response_.size() && !stop_; ++i) {
+                if (!sendBytes(connection, std::string_view(response_).substr(i, 1))) {
+                    break;  // the client gave up
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+            finish(connection);
         }
-        for (int connection : held) {
-            close(connection);
+        for (Connection& connection : held) {
+            finish(connection);
         }
     }
 
+    bool handshake(Connection& connection) {
+        timeval wait{2, 0};
+        setsockopt(connection.fd, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+        connection.ssl = SSL_new(tls_);
+        SSL_set_fd(connection.ssl, connection.fd);
+        return SSL_accept(connection.ssl) == 1;
+    }
+
+    static bool sendBytes(Connection& connection, std::string_view bytes) {
+        if (connection.ssl) {
+            return SSL_write(connection.ssl, bytes.data(), static_cast<int>(bytes.size())) > 0;
+        }
+        return send(connection.fd, bytes.data(), bytes.size(), MSG_NOSIGNAL) > 0;
+    }
+
+    static void finish(Connection& connection) {
+        if (connection.ssl) {
+            SSL_shutdown(connection.ssl);
+            SSL_free(connection.ssl);
+        }
+        close(connection.fd);
+    }
+
     // Reads the headers and as many body bytes as Content-Length announces.
-    std::string readRequest(int connection) {
+    std::string readRequest(Connection& connection) {
         std::string request;
         char buffer[4096];
         while (!stop_) {
@@ -128,10 +186,12 @@ private:
                     break;
                 }
             }
-            if (!readable(connection)) {
+            if (!(connection.ssl && SSL_pending(connection.ssl) > 0) && !readable(connection.fd)) {
                 continue;
             }
-            ssize_t got = recv(connection, buffer, sizeof buffer, 0);
+            int got = connection.ssl
+                          ? SSL_read(connection.ssl, buffer, sizeof buffer)
+                          : static_cast<int>(recv(connection.fd, buffer, sizeof buffer, 0));
             if (got <= 0) {
                 break;
             }
@@ -141,7 +201,8 @@ private:
     }
 
     std::string response_;
-    bool answer_;
+    Reply reply_;
+    SSL_CTX* tls_;
     int listener_ = -1;
     int port_ = 0;
     std::atomic<bool> stop_{false};

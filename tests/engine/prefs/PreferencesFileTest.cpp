@@ -188,6 +188,130 @@ TEST_F(PreferencesFileTest, FailedSaveKeepsTheWritesForTheNextSave) {
     EXPECT_EQ(reopened.getInt("LevelIndex"), 2);
 }
 
+// Runs `scenario` in a child process as a user without special rights (root drops to
+// "nobody" there, since root may write any file); the child's failures come back as text.
+// Returns false when the child could not become such a user.
+bool runAsNormalUser(const std::function<std::string()>& scenario, std::string& failures) {
+    int report[2];
+    if (pipe(report) != 0) {
+        return false;
+    }
+    pid_t child = fork();
+    if (child == 0) {
+        close(report[0]);
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) {
+            _exit(77);
+        }
+        std::string text = scenario();
+        _exit(write(report[1], text.data(), text.size()) == static_cast<ssize_t>(text.size()) ? 0
+                                                                                              : 3);
+    }
+    close(report[1]);
+    char buffer[4096];
+    ssize_t got;
+    while ((got = read(report[0], buffer, sizeof buffer)) > 0) {
+        failures.append(buffer, static_cast<size_t>(got));
+    }
+    close(report[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 77) {
+        return false;
+    }
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        failures += fmt::format("the child ended with status {}", status);
+    }
+    return true;
+}
+
+TEST_F(PreferencesFileTest, ReadOnlyFileInReadOnlyFolderIsReadAndNeverWritten) {
+    {
+        Preferences prefs(folder_.path());
+        prefs.setInt("LevelIndex", 7);
+        prefs.setString("Name", "Ann");
+        ASSERT_TRUE(prefs.save());
+    }
+    std::string before = readBytes(file());
+    namespace fs = std::filesystem;
+    fs::permissions(folder_.path().parent_path() / folder_.path().filename(),
+                    fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                        fs::perms::others_read | fs::perms::others_exec);
+    fs::permissions(file(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(folder_.path(), fs::perms::owner_read | fs::perms::owner_exec |
+                                        fs::perms::group_read | fs::perms::group_exec |
+                                        fs::perms::others_read | fs::perms::others_exec);
+
+    std::string failures;
+    bool ran = runAsNormalUser(
+        [&] {
+            std::string found;
+            auto expect = [&](bool holds, const std::string& what) {
+                if (!holds)
+                    found += what + "\n";
+            };
+            LogCapture log;
+            Preferences prefs(folder_.path());
+            expect(prefs.getInt("LevelIndex") == 7, "the saved level was not read");
+            expect(prefs.getString("Name") == "Ann", "the saved name was not read");
+            expect(log.count(LogLevel::Error) == 1, "opening did not report once");
+            expect(log.mentions("can only be read"), "opening did not say the file is read-only");
+            for (int save = 1; save <= 2; ++save) {
+                prefs.setInt("LevelIndex", 7 + save);
+                expect(!prefs.save(), "a save reported success");
+                expect(prefs.getInt("LevelIndex") == 7 + save, "the game lost its own change");
+                expect(log.count(LogLevel::Error) == 1 + save,
+                       "a failed save was not reported once");
+            }
+            expect(log.mentions("Could not save the preferences to " + file().string()),
+                   "the failed save does not name the file");
+            for (const std::string& line :
+                 found.empty() ? std::vector<std::string>{} : log.texts(LogLevel::Error)) {
+                found += "logged: " + line + "\n";
+            }
+            return found;
+        },
+        failures);
+    fs::permissions(folder_.path(), fs::perms::owner_all);
+    if (!ran) {
+        GTEST_SKIP() << "cannot run as a normal user here";
+    }
+    EXPECT_EQ(failures, "");
+    EXPECT_EQ(readBytes(file()), before);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder_.path()), fs::directory_iterator()), 1);
+    EXPECT_EQ(Preferences(folder_.path()).getInt("LevelIndex"), 7);
+}
+
+TEST_F(PreferencesFileTest, FileThatCannotBeReadIsLeftAsItIs) {
+    {
+        Preferences prefs(folder_.path());
+        prefs.setInt("LevelIndex", 7);
+        ASSERT_TRUE(prefs.save());
+    }
+    std::string before = readBytes(file());
+    namespace fs = std::filesystem;
+    fs::permissions(folder_.path(),
+                    fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+    fs::permissions(file(), fs::perms::owner_read | fs::perms::owner_write);  // not for others
+    std::string failures;
+    bool ran = runAsNormalUser(
+        [&] {
+            LogCapture log;
+            Preferences prefs(folder_.path());
+            prefs.setInt("LevelIndex", 8);
+            bool saved = prefs.save();
+            return std::string(saved ? "a save reported success\n" : "") +
+                   (log.mentions("Cannot use the preferences file") ? "" : "no error at open\n") +
+                   (prefs.getInt("LevelIndex") == 8 ? "" : "the game lost its own change\n");
+        },
+        failures);
+    if (!ran) {
+        GTEST_SKIP() << "cannot run as a normal user here";
+    }
+    EXPECT_EQ(failures, "");
+    EXPECT_EQ(readBytes(file()), before);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder_.path()), fs::directory_iterator()), 1);
+}
+
 // The child saves generation after generation of a large batch until it is killed; after
 // each save returns it reports the generation on `reportFd`.
 constexpr int kBatchKeys = 2000;

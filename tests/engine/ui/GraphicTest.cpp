@@ -48,30 +48,45 @@ TEST_F(GraphicTest, AlphaChangesKeepTheColourAndFillIsClamped) {
     EXPECT_EQ(picture.fillAmount(), 0);
 }
 
-struct WidthCase {
-    const char* text;
-    int fontSize;
-    float width;
-    float height;
+// Texts are measured in their font, in canvas units: an em is the font size.
+class TextMetricTest : public GraphicTest {
+protected:
+    Text& text(const std::string& content, int fontSize = 20) {
+        if (!label) {
+            label = &element("Label", {0, 0}, {100, 40}).addComponent<Text>();
+        }
+        label->setText(content);
+        label->setFontSize(fontSize);
+        return *label;
+    }
+    float width(const std::string& content, int fontSize = 20) {
+        return text(content, fontSize).preferredWidth();
+    }
+
+    Text* label = nullptr;
 };
 
-class TextMetricTest : public ::testing::TestWithParam<WidthCase> {};
-
-TEST_P(TextMetricTest, PreferredSizeFollowsTheFixedAdvance) {
-    Text text;  // detached: no World needed for measuring
-    text.setText(GetParam().text);
-    text.setFontSize(GetParam().fontSize);
-    EXPECT_FLOAT_EQ(text.preferredWidth(), GetParam().width);
-    EXPECT_FLOAT_EQ(text.preferredHeight(), GetParam().height);
+TEST_F(TextMetricTest, WidthsFollowTheFontsAdvancesAndKerning) {
+    EXPECT_EQ(width(""), 0);
+    EXPECT_EQ(width("Level 12", 40), 2 * width("Level 12", 20));  // proportional to the size
+    EXPECT_GT(width("WWW"), width("iii"));                        // no fixed advance
+    EXPECT_LT(width("AV"), width("A") + width("V"));              // kerned
+    EXPECT_EQ(width("ab\nabcd\nx"), width("abcd"));               // the longest line
+    // Chinese comes from the fallback face, a square em per character.
+    EXPECT_NEAR(width("\xE9\x97\xAF\xE5\x85\xB3"), 2 * 20, 0.5f);
+    // Ill-formed UTF-8 measures as the replacement character, one per bad sequence.
+    EXPECT_EQ(width("\xFF"), width("\xEF\xBF\xBD"));
+    EXPECT_EQ(width("a\xE9\x97"), width("a\xEF\xBF\xBD"));
+    EXPECT_EQ(text("size", 0).fontSize(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, TextMetricTest,
-                         ::testing::Values(WidthCase{"", 14, 0, 14},
-                                           WidthCase{"Level 12", 20, 80, 20},
-                                           WidthCase{"caf\xC3\xA9", 10, 20, 10},  // é is one
-                                           WidthCase{"\xE6\xB2\xA1\xE6\x9C\x89", 40, 40, 40},
-                                           WidthCase{"ab\nabcd\nx", 30, 60, 90},
-                                           WidthCase{"size", 0, 2, 1}));  // size raised to 1
+TEST_F(TextMetricTest, HeightIsOneLineHeightOfTheFontPerLine) {
+    float line = text("Level").preferredHeight();
+    EXPECT_GT(line, 20);  // the font's line is taller than its em
+    EXPECT_LT(line, 30);
+    EXPECT_EQ(text("").preferredHeight(), line);
+    EXPECT_FLOAT_EQ(text("ab\nabcd\nx").preferredHeight(), 3 * line);
+}
 
 }  // namespace
 }  // namespace engine

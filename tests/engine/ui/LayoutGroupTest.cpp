@@ -41,7 +41,8 @@ TEST_F(LayoutGroupTest, HorizontalGroupPlacesChildrenInARowAlignedInsideThePaddi
 TEST_F(LayoutGroupTest, VerticalGroupStacksFromTheTopAndControlsChildSizes) {
     SceneObject& column = element("Column", {0, 0}, {300, 400});  // (250, 100) .. (550, 500)
     SceneObject& title = element("Title", {0, 0}, {10, 10}, &column);
-    title.addComponent<Text>().setText("Hello");  // 5 x 0.5 x 14 = 35 wide, 14 high
+    Text& heading = title.addComponent<Text>();
+    heading.setText("Hello");
     SceneObject& box = element("Box", {0, 0}, {60, 30}, &column);
     auto& group = column.addComponent<VerticalLayoutGroup>();
     group.setSpacing(6);
@@ -49,8 +50,10 @@ TEST_F(LayoutGroupTest, VerticalGroupStacksFromTheTopAndControlsChildSizes) {
     group.setControlChildHeight(true);
     world.frame();  // arranged in lateUpdate
 
-    EXPECT_EQ(canvasRectOf(title), Rect(250, 500 - 14, 300, 14));
-    EXPECT_EQ(canvasRectOf(box), Rect(250, 500 - 14 - 6 - 30, 300, 30));
+    float high = heading.preferredHeight();  // one line of the font at size 14
+    ASSERT_GT(high, 14);
+    EXPECT_EQ(canvasRectOf(title), Rect(250, 500 - high, 300, high));
+    EXPECT_EQ(canvasRectOf(box), Rect(250, 500 - high - 6 - 30, 300, 30));
 
     column.getComponent<RectTransform>()->setSizeDelta({200, 400});
     world.frame();
@@ -60,11 +63,14 @@ TEST_F(LayoutGroupTest, VerticalGroupStacksFromTheTopAndControlsChildSizes) {
 TEST_F(LayoutGroupTest, HorizontalGroupSizesTextsToTheirPreferredWidth) {
     SceneObject& row = element("Row", {0, 0}, {400, 100});
     SceneObject& label = element("Label", {0, 0}, {10, 10}, &row);
-    label.addComponent<Text>().setText("12345678");
+    Text& digits = label.addComponent<Text>();
+    digits.setText("12345678");
     auto& group = row.addComponent<HorizontalLayoutGroup>();
     group.setControlChildWidth(true);
     group.arrange();
-    EXPECT_EQ(canvasRectOf(label), Rect(200, 350 - 10, 56, 10));
+    float wide = digits.preferredWidth();
+    ASSERT_GT(wide, 8 * 14 * 0.5f);  // the font's digits are wider than half an em
+    EXPECT_EQ(canvasRectOf(label), Rect(200, 350 - 10, wide, 10));
 }
 
 }  // namespace

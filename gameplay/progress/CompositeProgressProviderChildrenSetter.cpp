@@ -1,0 +1,13 @@
+#include "gameplay/progress/CompositeProgressProviderChildrenSetter.h"
+
+#include "gameplay/progress/CompositeProgressProvider.h"
+
+namespace posegame {
+
+void CompositeProgressProviderChildrenSetter::onEnable() {
+    if (auto* composite = getComponent<CompositeProgressProvider>()) {
+        composite->setProgressProviders(progressProviders);
+    }
+}
+
+}  // namespace posegame

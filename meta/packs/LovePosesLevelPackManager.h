@@ -1,0 +1,17 @@
+#pragma once
+// The love-poses pack's manager, the single instance of the game scene (Instance is set
+// when its object is created).
+
+#include "engine/core/Ref.h"
+#include "meta/packs/SpecialLevelPackManager.h"
+
+namespace posegame {
+
+class LovePosesLevelPackManager : public SpecialLevelPackManager {
+public:
+    static inline engine::Ref<LovePosesLevelPackManager> Instance;
+
+    void awake() override { Instance = this; }
+};
+
+}  // namespace posegame

@@ -1,0 +1,35 @@
+#pragma once
+// What screens ask of the game's controller: the player's level, the loaded level and the
+// navigation their buttons trigger. The controller derives from it and hands itself to every
+// screen it creates (UIManager::game), so a screen never looks the controller up. Main thread.
+
+#include "engine/core/Behaviour.h"
+
+#include <string>
+
+namespace posegame {
+
+class Level;
+class UIGameplay;
+
+class GameFlow : public engine::Behaviour {
+public:
+    /// The player's 1-based level number.
+    virtual int getLevelIndex() const = 0;
+    /// Failures of the current level number since it was first loaded.
+    virtual int getNumberOfLevelFailsInARow() const = 0;
+    virtual const std::string& getGameName() const = 0;
+    /// The loaded level, or nullptr.
+    virtual Level* getLoadedLevel() const = 0;
+
+    virtual void handleLevelStarted() = 0;
+    virtual void handleAdvanceLevel(bool shouldTransition, bool shouldIncrementLevelIndex,
+                                    bool allowShowingRewadUi, bool showAd) = 0;
+    virtual void handleRestartGame(bool issueRestartAnalyticsEvent, bool allowShowingAd) = 0;
+    virtual void handleResetGame() = 0;
+    /// Hides the current screen and makes a new in-level screen current.
+    virtual UIGameplay* showGameplayUi() = 0;
+    virtual void showProductionDebugConsole() = 0;
+};
+
+}  // namespace posegame

@@ -1,0 +1,255 @@
+#include "shell/screens/UIManager.h"
+
+#include "engine/core/World.h"
+#include "engine/log/Log.h"
+#include "engine/render/Material.h"
+#include "engine/routine/Waits.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiTweens.h"
+#include "publisher/adapter/ZORAManager.h"
+#include "shell/flags/FeatureFlags.h"
+#include "shell/level/Level.h"
+#include "shell/screens/GameFlow.h"
+#include "shell/utils/TransformUtils.h"
+
+namespace posegame {
+
+namespace {
+
+constexpr int kBackgroundSearchDepth = 5;
+constexpr const char* kSecondColor = "_Color2";
+constexpr const char* kSkipPlacement = "pass_mfzs";
+constexpr int kLevelSearchDepth = 2;
+
+}  // namespace
+
+void UIManager::start() {
+    startRoutine(startScreen());
+}
+
+engine::Routine UIManager::startScreen() {
+    enabledTimestamp = static_cast<float>(time().time());
+    bg = TransformUtils::find<engine::Image>(&transform(), kBackgroundName, kBackgroundSearchDepth);
+    if (engine::Image* background = bg.get()) {
+        std::shared_ptr<engine::Material> material = background->material();
+        material->setColor(engine::Material::kColor, backgroundColor.withAlpha(0));
+        material->setColor(kSecondColor, backgroundColor.withAlpha(0));
+        engine::tweens::materialColor(world().service<engine::TweenManager>(), *background,
+                                      backgroundColor.withAlpha(1), kShowDuration);
+    }
+    fadeAllImages(transform(), -1, kShowDuration);
+    co_return;
+}
+
+GameFlow* UIManager::gameFlowOf(const engine::Component& component) {
+    for (engine::SceneObject* at = &component.sceneObject(); at; at = at->parent()) {
+        UIManager* screen = at->getComponent<UIManager>();
+        if (GameFlow* flow = screen ? screen->game.get() : nullptr) {
+            return flow;
+        }
+    }
+    return nullptr;
+}
+
+GameFlow* UIManager::gameFlow() const {
+    GameFlow* flow = game.get();
+    if (!flow) {
+        engine::Log::error("UIManager: the screen '" + name() +
+                           "' has no game controller: its button does nothing");
+    }
+    return flow;
+}
+
+bool UIManager::isOppoChannel(ZORAManager* publisher) {
+    return publisher && publisher->GetOppoChannel();
+}
+
+void UIManager::showPlaque(ZORAManager* publisher, const std::string& title,
+                           bool isOppoAdPlaque) const {
+    GameFlow* flow = game.get();
+    if (publisher && flow) {
+        publisher->OnShowAdPlaque(title, flow->getLevelIndex(), isOppoAdPlaque, nullptr);
+    }
+}
+
+template <class Action>
+void UIManager::actAfterAdPanel(ZORAManager& publisher, Action action) {
+    engine::Ref<UIManager> self(this);
+    publisher.ShowAdPanel([self, action] {
+        UIManager* screen = self.get();
+        GameFlow* flow = screen ? screen->game.get() : nullptr;
+        if (screen && !screen->hiding_ && flow) {
+            action(*flow);
+        }
+    });
+}
+
+void UIManager::handleStartLevel() {
+    GameFlow* game = inputEnabled ? gameFlow() : nullptr;
+    if (!game) {
+        return;
+    }
+    game->handleLevelStarted();
+    inputEnabled = false;
+}
+
+void UIManager::handleAdvanceLevelClick() {
+    GameFlow* game = inputEnabled ? gameFlow() : nullptr;
+    if (!game) {
+        return;
+    }
+    game->handleAdvanceLevel(true, true, true, true);
+    inputEnabled = false;
+}
+
+void UIManager::handleRestartGameAfterFailureClick() {
+    GameFlow* game = inputEnabled ? gameFlow() : nullptr;
+    if (!game) {
+        return;
+    }
+    const FeatureFlags* flags = FeatureFlags::Instance.get();
+    bool allowAd = (flags && flags->adAfterFail) || game->getNumberOfLevelFailsInARow() > 1;
+    ZORAManager* publisher = ZORAManager::instance.get();
+    inputEnabled = false;
+    if (isOppoChannel(publisher)) {
+        actAfterAdPanel(*publisher,
+                        [allowAd](GameFlow& g) { g.handleRestartGame(false, allowAd); });
+        showPlaque(publisher, "restart_game", true);
+        return;
+    }
+    showPlaque(publisher, "level_fail", false);
+    game->handleRestartGame(false, allowAd);
+}
+
+void UIManager::handleRestartGameAfterSuccessClick() {
+    GameFlow* game = inputEnabled ? gameFlow() : nullptr;
+    if (!game) {
+        return;
+    }
+    game->handleRestartGame(true, true);
+    inputEnabled = false;
+}
+
+void UIManager::handleRestartGameDuringGameplayClick() {
+    GameFlow* game = inputEnabled ? gameFlow() : nullptr;
+    if (!game) {
+        return;
+    }
+    ZORAManager* publisher = ZORAManager::instance.get();
+    inputEnabled = false;
+    if (isOppoChannel(publisher)) {
+        actAfterAdPanel(*publisher, [](GameFlow& g) { g.handleRestartGame(true, false); });
+        showPlaque(publisher, "restart_game", true);
+        return;
+    }
+    game->handleRestartGame(true, false);
+    showPlaque(publisher, "restart_game", false);
+}
+
+void UIManager::handleResetGameClick() {
+    GameFlow* game = inputEnabled ? gameFlow() : nullptr;
+    if (!game) {
+        return;
+    }
+    ZORAManager* publisher = ZORAManager::instance.get();
+    inputEnabled = false;
+    if (isOppoChannel(publisher)) {
+        actAfterAdPanel(*publisher, [](GameFlow& g) { g.handleResetGame(); });
+        showPlaque(publisher, "restart_game", true);
+        return;
+    }
+    game->handleRestartGame(true, false);
+    showPlaque(publisher, "restart_game", false);
+}
+
+void UIManager::handleSkipClick() {
+    ZORAManager* publisher = ZORAManager::instance.get();
+    if (!inputEnabled || !publisher) {
+        return;
+    }
+    inputEnabled = false;
+    engine::Ref<UIManager> self(this);
+    publisher->OnShowAd(kSkipPlacement, [self] { onSkipRewarded(self); });
+}
+
+void UIManager::onSkipRewarded(engine::Ref<UIManager> screen) {
+    if (ZORAManager* publisher = ZORAManager::instance.get()) {
+        publisher->OnTjCustom("ad_video_ready", "ad_pos", kSkipPlacement);
+    }
+    UIManager* self = screen.get();
+    GameFlow* game = self ? self->game.get() : nullptr;
+    if (!self || self->hiding_ || !game) {
+        return;
+    }
+    if (Level* level =
+            TransformUtils::findInScene<Level>(self->world(), kLevelSearchDepth, false)) {
+        level->handleSkip();
+        game->showGameplayUi();
+    }
+}
+
+void UIManager::dismissModal() {
+    if (modalDismissed || time().time() - enabledTimestamp <= kModalDismissDelay) {
+        return;
+    }
+    modalDismissed = true;
+    hideAndDestroy();
+}
+
+void UIManager::hideAndDestroy() {
+    hiding_ = true;
+    fadeOutAllImages(kHideDuration);
+    startRoutine(DestroyWithDelay(kHideDuration));
+}
+
+void UIManager::fadeInAllImages(float delay) {
+    fadeAllImages(transform(), -1, delay);
+}
+
+void UIManager::fadeOutAllImages(float delay) {
+    if (engine::Image* background = bg.get()) {
+        engine::tweens::materialColor(world().service<engine::TweenManager>(), *background,
+                                      backgroundColor.withAlpha(0), delay);
+    }
+    fadeAllImages(transform(), 0, delay);
+}
+
+void UIManager::fadeAllImages(engine::Transform& transform, float targetAlpha, float duration) {
+    engine::SceneObject& node = transform.sceneObject();
+    engine::Graphic* graphic = node.getComponent<engine::Graphic>();
+    if (graphic && node.activeInHierarchy() && node.world()) {
+        auto& tweens = node.world()->service<engine::TweenManager>();
+        if (targetAlpha < 0) {
+            engine::tweens::fade(tweens, *graphic, 0, duration).from();
+        } else if (duration > 0) {
+            engine::tweens::fade(tweens, *graphic, targetAlpha, duration);
+        } else {
+            graphic->setAlpha(targetAlpha);
+        }
+    }
+    for (const auto& child : node.children()) {
+        fadeAllImages(child->transform(), targetAlpha, duration);
+    }
+}
+
+engine::Routine UIManager::DestroyWithDelay(float delay) {
+    co_await engine::seconds(delay);
+    world().destroy(sceneObject());
+}
+
+void UIManager::describe(engine::TypeBuilder<UIManager>& type) {
+    using U = UIManager;
+    type.field("inputEnabled", &U::inputEnabled).field("backgroundColor", &U::backgroundColor);
+    type.method("handleStartLevel", &U::handleStartLevel)
+        .method("handleAdvanceLevelClick", &U::handleAdvanceLevelClick)
+        .method("handleRestartGameAfterFailureClick", &U::handleRestartGameAfterFailureClick)
+        .method("handleRestartGameAfterSuccessClick", &U::handleRestartGameAfterSuccessClick)
+        .method("handleRestartGameDuringGameplayClick", &U::handleRestartGameDuringGameplayClick)
+        .method("handleSkipClick", &U::handleSkipClick)
+        .method("handleResetGameClick", &U::handleResetGameClick)
+        .method("dismissModal", &U::dismissModal)
+        .method("hideAndDestroy", &U::hideAndDestroy);
+}
+
+}  // namespace posegame
