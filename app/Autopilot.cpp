@@ -17,7 +17,6 @@
 #include "gameplay/progress/ProgressManager.h"
 #include "shell/screens/UIComplete.h"
 #include "shell/screens/UIGameplay.h"
-#include "shell/utils/TransformUtils.h"
 
 #include <fmt/format.h>
 
@@ -321,8 +320,7 @@ engine::Routine Autopilot::tapContinue(engine::Ref<posegame::UIManager> screen) 
 }
 
 float Autopilot::shownProgress(const posegame::GuideCutScene& step) const {
-    if (auto* bar =
-            posegame::TransformUtils::findInScene<posegame::ProgressManager>(world(), 3, false)) {
+    if (auto* bar = world().findObjectOfType<posegame::ProgressManager>()) {
         return bar->shownProgress();
     }
     posegame::ProgressProvider* provider = step.progressProvider.get();
