@@ -4,6 +4,8 @@
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "gameplay/hud/ProgressionCircle.h"
+#include "gameplay/hud/ProgressionPanel.h"
 #include "meta/screens/CompletionUICustomization.h"
 #include "meta/screens/CurrencyMultiplier.h"
 #include "publisher/adapter/ZORAManager.h"
@@ -130,8 +132,36 @@ bool BlendShapeCompleteUI::showItemProgress(GameFlow& flow, const Level* level) 
     if (!item) {
         return true;
     }
-    setShown(progressionPanel.get(), true);
+    if (ProgressionPanel* panel = progressionPanel.get()) {
+        showCircles(*panel, *item, level->levelIndex);
+    }
     return level->levelIndex == item->levelIndexAtWhichItsUnlocked ? showUnlock(*item) : true;
+}
+
+void BlendShapeCompleteUI::showCircles(ProgressionPanel& panel, const UnlockableItemModel& item,
+                                       int level) {
+    if (const engine::SceneObject* own = item.optionalProgressionCirclePrefab.get()) {
+        if (auto* circle = own->getComponent<ProgressionCircle>()) {
+            panel.progressionCirclePrefab = circle;
+        }
+    }
+    int steps = item.numberOfStepsToUnlock;
+    int unlockAt = item.levelIndexAtWhichItsUnlocked;
+    for (int i = 0; i < steps; ++i) {
+        ProgressionCircle* circle = panel.addCircle();
+        if (!circle) {
+            break;
+        }
+        if (i == level - unlockAt + steps - 1) {
+            circle->makeGreen(true);
+        } else if (unlockAt + i - steps + 1 < level) {
+            circle->makeGreen(false);
+        }
+    }
+    panel.sceneObject().setActive(true);
+    if (ProgressionCircle* chest = panel.addCircle()) {
+        chest->showChest();
+    }
 }
 
 bool BlendShapeCompleteUI::showUnlock(UnlockableItemModel& item) {
@@ -139,6 +169,11 @@ bool BlendShapeCompleteUI::showUnlock(UnlockableItemModel& item) {
     setShown(storyButton.get(), false);
     if (flagOn(&FeatureFlags::adAfterUnlock)) {
         showAdOnStart = false;
+    }
+    ProgressionPanel* panel = progressionPanel.get();
+    if (engine::Text* text = panel ? panel->unlockedText.get() : nullptr) {
+        text->sceneObject().setActive(true);
+        text->setText("解锁 " + item.itemDisplayName);
     }
     if (engine::SceneObject* reward = item.itemPrefab.get()) {
         world().service<engine::AssetLibrary>().instantiate(*reward, engine::Vec3(0),

@@ -23,6 +23,7 @@ class CurrencyMultiplier;
 class CurrencyPanel;
 class GameFlow;
 class Level;
+class ProgressionPanel;
 class UnlockableItemModel;
 
 class BlendShapeCompleteUI : public UIComplete {
@@ -45,8 +46,8 @@ public:
     /// Shown when an item with a reward scene unlocks.
     engine::Ref<engine::SceneObject> unlockedItemPanel;
     bool allowShowCrossPromo = true;
-    /// The row of progress circles; only shown and hidden here until the circles exist.
-    engine::Ref<engine::SceneObject> progressionPanel;
+    /// The row of circles counting the levels towards the next item.
+    engine::Ref<ProgressionPanel> progressionPanel;
     /// The item being progressed towards, or none.
     engine::Ref<UnlockableItemModel> unlockable;
     engine::Ref<CurrencyPanel> currencyPanel;
@@ -85,6 +86,9 @@ private:
     void resetPanels();
     /// False when the multiplier must stay hidden because an item unlocks now.
     bool showItemProgress(GameFlow& flow, const Level* level);
+    /// One circle per step towards `item`, the ones reached green (this level's animated),
+    /// then the chest.
+    void showCircles(ProgressionPanel& panel, const UnlockableItemModel& item, int level);
     bool showUnlock(UnlockableItemModel& item);
     void applyLevelCustomization(const Level* level);
     void offerMultiplier(GameFlow& flow, const Level* level, bool progressShown);

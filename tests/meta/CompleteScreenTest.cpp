@@ -3,9 +3,12 @@
 // customisation of the title, and the one-tap navigation.
 
 #include "engine/ui/Button.h"
+#include "gameplay/hud/ProgressionCircle.h"
+#include "gameplay/hud/ProgressionPanel.h"
 #include "meta/packs/LoveStoryLevelPackManager.h"
 #include "meta/screens/CurrencyMultiplier.h"
 #include "meta/screens/TitleCompletionUICustomization.h"
+#include "shell/level/UnlockableItemModel.h"
 #include "tests/meta/LevelScreenFixture.h"
 
 #include <gmock/gmock.h>
@@ -155,6 +158,60 @@ TEST_F(CompleteScreenTest, ALevelsCustomizationSetsTheTitle) {
     game.getLoadedLevel()->sceneObject().addComponent<TitleCompletionUICustomization>().title =
         "Perfect pose!";
     EXPECT_EQ(win(game).titleText->text(), "Perfect pose!");
+}
+
+/// Level 4 of five unlocks the item "Crown" after three steps (levels 1 to 3 count towards it).
+class ItemProgressTest : public CompleteScreenTest {
+protected:
+    GameManager& startWithItem(int level, engine::SceneObject* rewardScene = nullptr) {
+        GameManager& game = startAt(level, 5);
+        FeatureFlags::Instance->abUnlocks = true;
+        auto& item = levelTemplates[3]->sceneObject().addComponent<UnlockableItemModel>();
+        item.itemDisplayName = "Crown";
+        item.itemPrefab = rewardScene;
+        levelTemplates[3]->unlockableItem = &item;
+        game.levels->initialize();
+        return game;
+    }
+    static std::vector<std::string> circles(const BlendShapeCompleteUI& screen) {
+        std::vector<std::string> states;
+        for (const auto& child : screen.progressionPanel->circleContainer->children()) {
+            const auto* circle = child->getComponent<ProgressionCircle>();
+            states.push_back(circle->chestImage->sceneObject().activeSelf() ? "chest"
+                             : circle->isGreen()                            ? "green"
+                                                                            : "orange");
+        }
+        return states;
+    }
+};
+
+TEST_F(ItemProgressTest, EachLevelTowardsTheItemTurnsItsCircleGreen) {
+    GameManager& game = startWithItem(2);
+    BlendShapeCompleteUI& screen = win(game);
+    ASSERT_NE(screen.unlockable.get(), nullptr);
+    EXPECT_TRUE(screen.progressionPanel->sceneObject().activeSelf());
+    EXPECT_THAT(circles(screen), ElementsAre("green", "green", "orange", "chest"));
+    EXPECT_TRUE(shown(screen.continueButton.get()));
+    EXPECT_FALSE(screen.progressionPanel->unlockedText->sceneObject().activeSelf());
+}
+
+TEST_F(ItemProgressTest, TheUnlockingLevelShowsTheRewardAndItsClaimSkipsTheRewardScreen) {
+    engine::SceneObject& reward = world.createObject("Crown Scene");
+    reward.setActive(false);
+    GameManager& game = startWithItem(3, &reward);
+    BlendShapeCompleteUI& screen = win(game);
+    EXPECT_EQ(screen.progressionPanel->unlockedText->text(), "解锁 Crown");
+    EXPECT_FALSE(shown(screen.continueButton.get()));
+    EXPECT_TRUE(shown(screen.claimButton.get()));
+    EXPECT_FALSE(screen.progressionPanel->sceneObject().activeSelf());
+    EXPECT_TRUE(screen.unlockedItemPanel->activeSelf());
+    EXPECT_EQ(count(playedSounds(), "ChestUnlock"), 1);
+
+    screen.handleClaimUnlockableLevelClick();
+    screen.handleClaimUnlockableLevelClick();
+    EXPECT_THAT(publisher->plaques, ElementsAre(PlaqueCall{"game_win", 0, false}));
+    EXPECT_EQ(countOf("UITransition"), 1);
+    EXPECT_EQ(game.levelIndex, 4);
 }
 
 }  // namespace
