@@ -36,16 +36,9 @@ void CurrencyAnimation::animateCurrencyInstance(const engine::Transform& from,
     }
     engine::Vec3 start = from.position();
     engine::Vec3 end = to.position();
-    engine::SceneObject& copy = world().service<engine::AssetLibrary>().instantiate(
-        coinTemplate->sceneObject(), start, engine::math::kIdentity,
-        coinTemplate->transform().parent());
-    copy.setActive(true);
-    engine::Image& coin = *copy.getComponent<engine::Image>();
+    engine::SceneObject& copy = spawnCoin(coinTemplate->sceneObject(), start);
     auto& tweens = world().service<engine::TweenManager>();
-    copy.transform().setLocalScale(copy.transform().localScale() *
-                                   RandomUtils::getRange(kScaleMin, kScaleMax));
-    engine::tweens::fade(tweens, coin, 1, kFadeInDuration);
-    fadeOrShrink(coin);
+    fadeOrShrink(*copy.getComponent<engine::Image>());
 
     float blend = RandomUtils::getRange(easeScaleMin, easeScaleMax);
     auto t = std::make_shared<float>(0);
@@ -69,6 +62,20 @@ void CurrencyAnimation::animateCurrencyInstance(const engine::Transform& from,
                 object->world()->destroy(*object);
             }
         });
+}
+
+engine::SceneObject& CurrencyAnimation::spawnCoin(const engine::SceneObject& coinTemplate,
+                                                  engine::Vec3 position) {
+    engine::World& world = *coinTemplate.world();
+    engine::SceneObject& copy = world.service<engine::AssetLibrary>().instantiate(
+        coinTemplate, position, engine::math::kIdentity, coinTemplate.transform().parent());
+    copy.setActive(true);
+    copy.transform().setLocalScale(copy.transform().localScale() *
+                                   RandomUtils::getRange(kScaleMin, kScaleMax));
+    if (engine::Image* image = copy.getComponent<engine::Image>()) {
+        engine::tweens::fade(world.service<engine::TweenManager>(), *image, 1, kFadeInDuration);
+    }
+    return copy;
 }
 
 void CurrencyAnimation::fadeOrShrink(engine::Image& coin) {

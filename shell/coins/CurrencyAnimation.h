@@ -4,6 +4,7 @@
 // destroyed on arrival. Lives in a screen template; main thread.
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/tween/Ease.h"
@@ -36,6 +37,11 @@ public:
     void animateCurrencyInstance(const engine::Transform& from, const engine::Transform& to);
     /// `count` coins at once.
     void animateCurrency(const engine::Transform& from, const engine::Transform& to, int count);
+
+    /// An active copy of the inactive coin `coinTemplate` at world `position` under the
+    /// template's parent, scaled by a factor in [0.75, 1.25], its image fading in over 0.25 s.
+    static engine::SceneObject& spawnCoin(const engine::SceneObject& coinTemplate,
+                                          engine::Vec3 position);
 
     static void describe(engine::TypeBuilder<CurrencyAnimation>& type);
 

@@ -1,14 +1,12 @@
 #include "shell/screens/UIComplete.h"
 
-#include "engine/assets/AssetLibrary.h"
 #include "engine/core/World.h"
 #include "engine/routine/Waits.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiTweens.h"
+#include "shell/coins/CurrencyAnimation.h"
 #include "shell/coins/CurrencyManager.h"
 #include "shell/feedback/AudioManager.h"
 #include "shell/screens/GameFlow.h"
@@ -21,9 +19,6 @@ namespace posegame {
 
 namespace {
 
-constexpr float kCoinScaleMin = 0.75f;
-constexpr float kCoinScaleMax = 1.25f;
-constexpr float kCoinFadeIn = 0.25f;
 constexpr float kSpreadDuration = 0.25f;
 constexpr float kFlyDuration = 0.75f;
 
@@ -83,19 +78,13 @@ void UIComplete::launchCoin() {
     }
     engine::Vec3 spread{RandomUtils::getRange(-kCoinSpread, kCoinSpread),
                         RandomUtils::getRange(-kCoinSpread, kCoinSpread), 0};
-    engine::SceneObject& copy = world().service<engine::AssetLibrary>().instantiate(
-        coinTemplate->sceneObject(), coinTemplate->transform().position(), engine::math::kIdentity,
-        coinTemplate->transform().parent());
-    copy.setActive(true);
+    engine::SceneObject& copy = CurrencyAnimation::spawnCoin(coinTemplate->sceneObject(),
+                                                             coinTemplate->transform().position());
     playNamed("SuddenReward");
     startRoutine(playSoundAfter(kSecondSoundDelay));
 
     auto& tweens = world().service<engine::TweenManager>();
     engine::Transform& coin = copy.transform();
-    coin.setLocalScale(coin.localScale() * RandomUtils::getRange(kCoinScaleMin, kCoinScaleMax));
-    if (engine::Image* image = copy.getComponent<engine::Image>()) {
-        engine::tweens::fade(tweens, *image, 1, kCoinFadeIn);
-    }
     engine::Vec3 home = coinTemplate->transform().localPosition();
     engine::Vec3 badge =
         currencyBadgeImage ? currencyBadgeImage->transform().localPosition() : home;

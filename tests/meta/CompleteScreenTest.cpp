@@ -50,10 +50,10 @@ TEST_F(CompleteScreenTest, WinningStoresTheNextLevelOnceAndCountsFiftyCoinsUp) {
     EXPECT_EQ(countNamed("Coin(Clone)"), 0);
     world.frames(4);
     EXPECT_EQ(countNamed("Coin(Clone)"), 20);
-    EXPECT_EQ(count(playedSounds(), "SuddenReward"), 20);
-    EXPECT_EQ(count(playedSounds(), "applyingMore"), 0);
+    EXPECT_EQ(count(playedNames(), "SuddenReward"), 20);
+    EXPECT_EQ(count(playedNames(), "applyingMore"), 0);
     world.frames(16);
-    EXPECT_EQ(count(playedSounds(), "applyingMore"), 20);
+    EXPECT_EQ(count(playedNames(), "applyingMore"), 20);
     world.frames(50);
     EXPECT_EQ(screen.currencyCountText->text(), "50");
     EXPECT_EQ(countNamed("Coin(Clone)"), 0);  // each one destroyed at the badge
@@ -205,7 +205,7 @@ TEST_F(ItemProgressTest, TheUnlockingLevelShowsTheRewardAndItsClaimSkipsTheRewar
     EXPECT_TRUE(shown(screen.claimButton.get()));
     EXPECT_FALSE(screen.progressionPanel->sceneObject().activeSelf());
     EXPECT_TRUE(screen.unlockedItemPanel->activeSelf());
-    EXPECT_EQ(count(playedSounds(), "ChestUnlock"), 1);
+    EXPECT_EQ(count(playedNames(), "ChestUnlock"), 1);
 
     screen.handleClaimUnlockableLevelClick();
     screen.handleClaimUnlockableLevelClick();

@@ -30,7 +30,7 @@ TEST_F(GameOverScreenTest, ASkipNotReadyIsHidden) {
     BlendShapeGameOverUI& screen = fail(game);
     EXPECT_FALSE(shown(screen.skipButton.get()));
     EXPECT_FALSE(screen.exitButtonPanel->activeSelf());
-    EXPECT_THAT(playedSounds(), ElementsAre("Fail"));
+    EXPECT_THAT(playedNames(), ElementsAre("Fail"));
 }
 
 TEST_F(GameOverScreenTest, APaidSkipPassesTheFailedLevelOnce) {

@@ -3,13 +3,10 @@
 // balance, the sounds the screens play, and the shipped complete and game-over templates.
 
 #include "engine/assets/AssetLibrary.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/ui/Text.h"
 #include "meta/screens/BlendShapeCompleteUI.h"
 #include "meta/screens/BlendShapeGameOverUI.h"
 #include "shell/coins/CurrencyManager.h"
-#include "shell/feedback/AudioManager.h"
-#include "shell/feedback/SoundModel.h"
 #include "tests/shell/ScreenFixture.h"
 
 #include <string>
@@ -50,13 +47,6 @@ protected:
         return *screen;
     }
 
-    std::vector<std::string> playedSounds() {
-        std::vector<std::string> names;
-        for (const engine::AudioPlay& play : world.service<engine::AudioSystem>().plays()) {
-            names.push_back(play.clipName);
-        }
-        return names;
-    }
     /// Objects named `name` in the scene, not being destroyed.
     int countNamed(const std::string& name) const {
         int count = 0;
@@ -79,16 +69,6 @@ private:
             count += countBelow(*child, name);
         }
         return count;
-    }
-    void makeAudio(const std::vector<std::string>& names) {
-        engine::SceneObject& object = world.createObject("AudioManager");
-        auto& audio = object.addComponent<AudioManager>();
-        for (const std::string& name : names) {
-            auto& sound = world.createObject(name, &object.transform()).addComponent<SoundModel>();
-            sound.soundName = name;
-            sound.clip = name;
-            audio.sounds.emplace_back(&sound);
-        }
     }
 };
 
