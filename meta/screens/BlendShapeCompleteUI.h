@@ -3,7 +3,9 @@
 // stores the level number as it opens (and takes that back on replay), decides whether the
 // level pays coins, shows the progress towards the next unlockable item or the item just
 // unlocked, offers the coin multiplier, and asks the publisher adapter for the placements
-// around it. Created by GameManager; main thread.
+// around it. Not yet: the continue button's detour into the love story, the banner and the
+// win statistics (the pack and the adapter lack those operations), items of a pack's own list
+// and the challenges' exit panel. Created by GameManager; main thread.
 
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
@@ -31,7 +33,7 @@ public:
     /// The placements the screen asks for.
     static constexpr const char* kWinPlacement = "level_win";
     static constexpr const char* kStoryPlacement = "level_win_mfzs";
-    /// The multiplier is offered from this level number on (after the advance, exclusive).
+    /// The multiplier is offered only above this level number (the number after the advance).
     static constexpr int kMultiplierFromLevel = 4;
 
     /// The multiplier bar, inactive until shown.

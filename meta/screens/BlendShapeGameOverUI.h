@@ -1,7 +1,8 @@
 #pragma once
 // The game-over screen of the game (GameManager.gameOverUiPrefab): the failed level stays
 // behind it; it offers the restart, a rewarded skip of the level ("pass_mfzs") and, on special
-// levels, an exit. Created by GameManager; main thread.
+// levels, an exit. Not yet: the banner and the failure statistics when it opens (the publisher
+// adapter lacks those operations). Created by GameManager; main thread.
 
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
