@@ -58,6 +58,24 @@ TEST_F(CoinsTest, AFreeChannelStartsAnEmptyBalanceAtOneHundredThousand) {
     }
 }
 
+TEST_F(CoinsTest, ThePanelFollowsTheBalanceEverySecondUntilStopped) {
+    auto& manager = world.createObject("Coins").addComponent<CurrencyManager>();
+    engine::SceneObject& object = world.createObject("Panel");
+    auto& panel = object.addComponent<CurrencyPanel>();
+    panel.text = &world.createObject("Count", &object.transform()).addComponent<engine::Text>();
+    world.frame();
+    EXPECT_EQ(panel.text->text(), "0");
+    manager.addCurrency(70);
+    world.frames(55);
+    EXPECT_EQ(panel.text->text(), "0");
+    world.frames(10);
+    EXPECT_EQ(panel.text->text(), "70");
+    panel.updatePeriodically = false;
+    manager.addCurrency(30);
+    world.frames(130);
+    EXPECT_EQ(panel.text->text(), "70");
+}
+
 TEST_F(CoinsTest, TheArrowsZoneGivesTheMultiplier) {
     struct Case {
         float x;
