@@ -4,7 +4,9 @@
 #include "authoring/animation/AnimationTypes.h"
 #include "authoring/motion/MotionTypes.h"
 #include "authoring/movers/MoverTypes.h"
+#include "authoring/paths/PathFollowerTypes.h"
 #include "authoring/physics/PhysicsTypes.h"
+#include "authoring/roads/RoadTypes.h"
 #include "authoring/setters/SetterTypes.h"
 #include "authoring/timed/TimedTypes.h"
 
@@ -18,6 +20,8 @@ void registerAuthoringTypes(engine::TypeRegistry& types) {
     registerMoverTypes(types);
     registerAnimationTypes(types);
     registerPhysicsTypes(types);
+    registerRoadTypes(types);
+    registerPathFollowerTypes(types);
 }
 
 }  // namespace posegame
