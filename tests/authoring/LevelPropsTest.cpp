@@ -163,8 +163,9 @@ TEST_F(LevelPropsTest, TheRowScrollsAndReentersWithItsSpacing) {
     struct Case {
         float startX, endX;  // as set in the template
         float wrappedStart, wrappedEnd;
+        float reentryGap;  // behind the row's last child
     };
-    for (const Case& c : {Case{0, 0, 2, 8}, Case{-2, 6, 0, 8}}) {
+    for (const Case& c : {Case{0, 0, 2, 8, 2}, Case{-2, 6, 0, 8, 4}}) {
         auto& row = inactive<PerpetuallyMovingObjects>("Row");
         for (float x : {0.0f, 2.0f, 4.0f}) {
             object("Item", &row.transform()).transform().setLocalPosition({x, 1, 0});
@@ -186,7 +187,7 @@ TEST_F(LevelPropsTest, TheRowScrollsAndReentersWithItsSpacing) {
         }
         EXPECT_NEAR(xs[0], std::fmod(4.5f - c.wrappedStart, span) + c.wrappedStart, 1e-4f);
         EXPECT_NEAR(xs[2], 4 + 4.5f - span, 1e-4f) << "passed the end and jumped back";
-        EXPECT_NEAR(std::fmod(xs[0] - xs[2] + span, span), 2, 1e-4f) << "spacing kept";
+        EXPECT_NEAR(xs[0] - xs[2], c.reentryGap, 1e-4f) << "re-entered one gap behind";
         row.sceneObject().setActive(false);
     }
 }
