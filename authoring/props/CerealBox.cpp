@@ -3,6 +3,7 @@
 #include "authoring/KitTarget.h"
 #include "engine/assets/AssetLibrary.h"
 #include "engine/core/World.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "shell/utils/RandomUtils.h"
 
@@ -12,6 +13,11 @@ namespace posegame {
 namespace {
 
 constexpr float kPourStep = 0.1f;
+
+const engine::Mesh* meshOf(const engine::Transform& volume) {
+    const auto* renderer = volume.sceneObject().getComponent<engine::MeshRenderer>();
+    return renderer ? renderer->mesh() : nullptr;
+}
 
 float drawAcross(float size) {
     return RandomUtils::getRange(-size / 2, size / 2);
@@ -32,8 +38,8 @@ void CerealBox::describe(engine::TypeBuilder<CerealBox>& type) {
 void CerealBox::start() {
     level = Level::of(*this);
     if (engine::Transform* volume = KitTarget::get(spawnBounds, *this, "spawnBounds")) {
-        if (auto* renderer = volume->sceneObject().getComponent<engine::MeshRenderer>()) {
-            bounds = renderer->bounds();
+        if (const engine::Mesh* mesh = meshOf(*volume)) {
+            bounds = mesh->bounds();
         }
     }
 }
@@ -58,6 +64,9 @@ void CerealBox::spawnPiece() {
     engine::Vec3 size = bounds.size();
     engine::Vec3 at =
         bounds.center + engine::Vec3(drawAcross(size.x), drawAcross(size.y), drawAcross(size.z));
+    if (const engine::Transform* volume = spawnBounds.get()) {
+        at = volume->transformPoint(at);
+    }
     Level* into = level.get();
     engine::SceneObject& made = world().service<engine::AssetLibrary>().instantiate(
         *piece, at, engine::math::kIdentity, into ? &into->transform() : nullptr);

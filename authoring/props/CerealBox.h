@@ -1,8 +1,8 @@
 #pragma once
 // A cereal box that pours: while `shouldPourCereal` is set, each time the box has moved more
 // than 0.1 from where it last poured it drops one piece at a random point of the pouring
-// volume (the world box of the mesh renderer on `spawnBounds`, taken at start) into its
-// level, until `maxCerealPieceCount` pieces are out. Main thread, update phase.
+// volume (the mesh box of `spawnBounds`, wherever that object is now) into its level, until
+// `maxCerealPieceCount` pieces are out. Main thread, update phase.
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Bounds.h"
@@ -17,9 +17,9 @@ namespace posegame {
 
 class CerealBox : public engine::Behaviour {
 public:
-    /// Carries the mesh renderer that marks the pouring volume.
+    /// Carries the mesh (filter and renderer) that marks the pouring volume.
     engine::Ref<engine::Transform> spawnBounds;
-    /// World box of that renderer, taken at start.
+    /// The volume in the local space of `spawnBounds`: its mesh's box, taken at start.
     engine::Bounds bounds;
     engine::Ref<engine::SceneObject> cerealPiecePrefab;
     /// The enclosing level, found at start; the pieces go below it.

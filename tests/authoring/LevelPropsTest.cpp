@@ -94,6 +94,13 @@ TEST_F(LevelPropsTest, TheCerealBoxPoursOnceItHasMovedFarEnough) {
             EXPECT_TRUE(near(child->transform().localScale(), Vec3(0.2f)));
         }
     }
+
+    box.spawnBounds->setPosition({3, 5, 0});  // the volume travels with the box
+    box.transform().setPosition({2, 0, 0});
+    world.frame();
+    ASSERT_EQ(box.spawnedCerealCount, 4);
+    const engine::Transform& last = box.level->sceneObject().children().back()->transform();
+    EXPECT_LE(std::abs(last.position().x - 3), 0.5f);
 }
 
 TEST_F(LevelPropsTest, APimplePopsOnceOnAFingerDownOverIt) {
