@@ -40,7 +40,8 @@ void BM_RoadAgainstCopyingItsArrays(benchmark::State& state) {
     engine::Log::setConsoleEnabled(false);
     engine::World world;
     engine::PathCreator& path = windingPath(world);
-    engine::SceneObject& tool = world.createObject("Road", &world.createObject("Level").transform());
+    engine::SceneObject& tool =
+        world.createObject("Road", &world.createObject("Level").transform());
     auto& surface = tool.addComponent<posegame::RoadSurfaceDefinition>();
     surface.points = {{0.05f, 0}, {0.4f, 0}, {0.45f, -0.05f}};
     surface.height = 0.1f;

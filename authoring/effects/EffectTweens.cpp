@@ -28,9 +28,8 @@ engine::Sequence EffectTweens::rotateLoop(engine::Transform& transform, engine::
                                           float out, engine::Quat back, float backSeconds,
                                           engine::Ease ease) {
     auto& tweens = transform.world().service<engine::TweenManager>();
-    return endless(
-        tweens, engine::tweens::localRotate(tweens, transform, there, out).setEase(ease),
-        engine::tweens::localRotate(tweens, transform, back, backSeconds).setEase(ease));
+    return endless(tweens, engine::tweens::localRotate(tweens, transform, there, out).setEase(ease),
+                   engine::tweens::localRotate(tweens, transform, back, backSeconds).setEase(ease));
 }
 
 engine::Sequence EffectTweens::colorLoop(engine::Renderer& renderer, std::string_view property,

@@ -17,12 +17,11 @@ namespace posegame {
 class EffectTweens {
 public:
     /// Local scale to `there` in `out` seconds and back to its current scale in `back`.
-    static engine::Sequence scaleLoop(engine::Transform& transform, engine::Vec3 there,
-                                      float out, float back, engine::Ease ease);
+    static engine::Sequence scaleLoop(engine::Transform& transform, engine::Vec3 there, float out,
+                                      float back, engine::Ease ease);
     /// Local rotation to `there` in `out` seconds, to `back` in `backSeconds`.
-    static engine::Sequence rotateLoop(engine::Transform& transform, engine::Quat there,
-                                       float out, engine::Quat back, float backSeconds,
-                                       engine::Ease ease);
+    static engine::Sequence rotateLoop(engine::Transform& transform, engine::Quat there, float out,
+                                       engine::Quat back, float backSeconds, engine::Ease ease);
     /// The colour `property` of the renderer's own material to `there` and to `back`; the
     /// renderer must have a material.
     static engine::Sequence colorLoop(engine::Renderer& renderer, std::string_view property,

@@ -15,9 +15,11 @@ namespace posegame {
 
 class RainbowColorEffect : public engine::Component {
 public:
-    std::vector<engine::Color> colors = {
-        {1, 4 / 255.0f, 0}, {30 / 255.0f, 1, 0}, {4 / 255.0f, 1, 238 / 255.0f},
-        {1, 0, 240 / 255.0f}, {1, 1, 0}};
+    std::vector<engine::Color> colors = {{1, 4 / 255.0f, 0},
+                                         {30 / 255.0f, 1, 0},
+                                         {4 / 255.0f, 1, 238 / 255.0f},
+                                         {1, 0, 240 / 255.0f},
+                                         {1, 1, 0}};
     std::string colorName = "_EmissionColor";
 
     void start() override;

@@ -25,8 +25,8 @@ void StrobeLightEffect::start() {
     engine::MeshRenderer* lamp = KitTarget::get(light, *this, "light");
     if (lamp && lamp->sharedMaterial()) {
         lamp->material()->setColor(fromColor);
-        fade_ = EffectTweens::colorLoop(*lamp, engine::Material::kColor, toColor, out, fromColor,
-                                        back);
+        fade_ =
+            EffectTweens::colorLoop(*lamp, engine::Material::kColor, toColor, out, fromColor, back);
     }
 }
 

@@ -26,10 +26,10 @@ void MoveConstantlyAlongPath::update() {
     }
     distance += movementDelta * time().timeScale();
     engine::Vec3 goal = path->pointAtDistance(distance, engine::EndOfPathInstruction::Loop);
-    target->setPosition(smooth ? engine::math::moveTowards(target->position(), goal,
-                                                           maxDistanceMovedPerSecond *
-                                                               time().deltaTime())
-                               : goal);
+    target->setPosition(
+        smooth ? engine::math::moveTowards(target->position(), goal,
+                                           maxDistanceMovedPerSecond * time().deltaTime())
+               : goal);
 }
 
 }  // namespace posegame

@@ -21,9 +21,9 @@ void PathSnappable::snapToPath(const SnapToPathGenerator& generator,
     }
     if (generator.snapRotation) {
         float r = RandomUtils::getRange(-1.0f, 1.0f);
-        transform().setRotation(orientation.rotation *
-                                engine::math::angleAxis(r * generator.rotationRandomVariance,
-                                                        engine::math::kUp));
+        transform().setRotation(
+            orientation.rotation *
+            engine::math::angleAxis(r * generator.rotationRandomVariance, engine::math::kUp));
     }
 }
 

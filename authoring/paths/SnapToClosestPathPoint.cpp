@@ -28,10 +28,10 @@ void SnapToClosestPathPoint::update() {
         return;
     }
     engine::Vec3 goal = path->closestPointOnPath(target->position());
-    target->setPosition(smooth ? engine::math::moveTowards(target->position(), goal,
-                                                           maxDistanceMovedPerSecond *
-                                                               time().deltaTime())
-                               : goal);
+    target->setPosition(
+        smooth ? engine::math::moveTowards(target->position(), goal,
+                                           maxDistanceMovedPerSecond * time().deltaTime())
+               : goal);
 }
 
 }  // namespace posegame

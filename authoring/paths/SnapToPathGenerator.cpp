@@ -87,7 +87,8 @@ SnapToPathGenerator::PathOrientation SnapToPathGenerator::getPathOrientation(
     orientation.position = path->pointAtDistance(along, EndOfPathInstruction::Stop);
     orientation.sidePathDistance = glm::length(worldPoint - orientation.position);
     orientation.normal = path->normalAtDistance(along, EndOfPathInstruction::Stop);
-    float yaw = engine::math::toEuler(path->rotationAtDistance(along, EndOfPathInstruction::Stop)).y;
+    float yaw =
+        engine::math::toEuler(path->rotationAtDistance(along, EndOfPathInstruction::Stop)).y;
     orientation.rotation = engine::math::angleAxis(yaw, engine::math::kUp);
     orientation.forwardPathDistance = along;
     orientation.path = std::move(path);

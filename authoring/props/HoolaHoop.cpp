@@ -40,8 +40,8 @@ void HoolaHoop::update() {
     if (rotate && glm::length(direction) > 0) {
         engine::Quat facing = engine::math::lookRotation(glm::normalize(direction));
         float t = engine::math::clamp01(glm::length(movement) * lerpMovementMultiplier);
-        transform().setLocalRotation(glm::normalize(glm::lerp(transform().localRotation(),
-                                                              facing, t)));
+        transform().setLocalRotation(
+            glm::normalize(glm::lerp(transform().localRotation(), facing, t)));
     }
     if (reposition) {
         transform().setLocalPosition(originalPosition - direction * kShift);

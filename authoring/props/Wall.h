@@ -17,7 +17,9 @@ public:
     /// World y of the top of the collider's box; the wall's own y without a collider.
     float getTopY() const;
 
-    static void describe(engine::TypeBuilder<Wall>& type) { type.field("collider", &Wall::collider); }
+    static void describe(engine::TypeBuilder<Wall>& type) {
+        type.field("collider", &Wall::collider);
+    }
 };
 
 }  // namespace posegame

@@ -75,15 +75,15 @@ void WeddingVeil::setCount(int newCount) {
     count = newCount;
     growth_.kill();
     auto self = engine::Ref<WeddingVeil>(this);
-    growth_ = world().service<engine::TweenManager>().to(
-        [self] { return self ? self->ratio_ : 0.0f; },
-        [self](float ratio) {
-            if (WeddingVeil* veil = self.get()) {
-                veil->ratio_ = ratio;
-                veil->interpolate(ratio);
-            }
-        },
-        ratioOf(newCount), kGrowthSeconds);
+    growth_ =
+        world().service<engine::TweenManager>().to([self] { return self ? self->ratio_ : 0.0f; },
+                                                   [self](float ratio) {
+                                                       if (WeddingVeil* veil = self.get()) {
+                                                           veil->ratio_ = ratio;
+                                                           veil->interpolate(ratio);
+                                                       }
+                                                   },
+                                                   ratioOf(newCount), kGrowthSeconds);
 }
 
 void WeddingVeil::interpolate(float ratio) {

@@ -40,8 +40,8 @@ int CurvedRoadMeshCreator::getEndIndexExclusive() const {
 
 engine::SceneObject* CurvedRoadMeshCreator::meshHolder() const {
     const engine::Transform* parent = transform().parent();
-    auto* holder = TransformUtils::find<engine::Transform>(parent ? parent : &transform(),
-                                                           MeshHolderName, 2);
+    auto* holder =
+        TransformUtils::find<engine::Transform>(parent ? parent : &transform(), MeshHolderName, 2);
     return holder ? &holder->sceneObject() : nullptr;
 }
 
@@ -162,7 +162,7 @@ int CurvedRoadMeshCreator::ringCountOrWarn(const engine::VertexPath& path) const
 }
 
 CurvedRoadMeshCreator::RingFrame CurvedRoadMeshCreator::ringFrame(const engine::VertexPath& path,
-                                                                 int index) const {
+                                                                  int index) const {
     RingFrame frame;
     frame.point = path.point(index);
     if (path.space() == engine::PathSpace::Xyz && flattenSurface) {

@@ -63,10 +63,10 @@ void RoadMeshCreator::populateRing(Arrays& arrays, const RingFrame& frame, int r
     const engine::Vec3 left = frame.point - frame.right * (roadWidth / 2);
     const engine::Vec3 right = frame.point + frame.right * (roadWidth / 2);
     const engine::Vec3 down = -frame.up * thickness;
-    const engine::Vec3 corners[kRingVertexCount] = {left,  right,        left + down, right + down,
-                                                    left,  left + down,  right,       right + down};
-    const engine::Vec3 normals[kRingVertexCount] = {frame.up,     frame.up,    -frame.up,
-                                                    -frame.up,    -frame.right, -frame.right,
+    const engine::Vec3 corners[kRingVertexCount] = {left, right,       left + down, right + down,
+                                                    left, left + down, right,       right + down};
+    const engine::Vec3 normals[kRingVertexCount] = {frame.up,    frame.up,     -frame.up,
+                                                    -frame.up,   -frame.right, -frame.right,
                                                     frame.right, frame.right};
     const float across[kRingVertexCount] = {0, 1, 0, 1, 0, 1, 0, 1};
     const int o = ring * kRingVertexCount;

@@ -106,8 +106,8 @@ void RoadSurfaceDefinition::populateTopTriangles(RoadVertexContext& context) con
         for (int index : {p + k + 1, p + k, o + k, o + k, o + k + 1, p + k + 1}) {
             *out++ = index;
         }
-        for (int index : {o + n + k, p + n + k, p + n + k + 1, p + n + k + 1, o + n + k + 1,
-                          o + n + k}) {
+        for (int index :
+             {o + n + k, p + n + k, p + n + k + 1, p + n + k + 1, o + n + k + 1, o + n + k}) {
             *out++ = index;
         }
     }

@@ -1,9 +1,9 @@
 #include "engine/render/RenderTypes.h"
 
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/render/BlurEffect.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
-#include "engine/render/BlurEffect.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"

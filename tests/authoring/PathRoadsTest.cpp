@@ -80,9 +80,9 @@ TEST_F(PathRoadsTest, ArraySizesAndIndicesFollowTheStretchOfThePath) {
         int startIndex;
         int endIndex;  // -1: the path's last index, -2: its vertex count
     };
-    const Case cases[] = {{1, false, 3, 0, 0},  {3, false, 3, 0, 0},  {3, false, 2, 0, 5},
-                          {5, false, 1, 2, 0},  {5, false, 3, 0, -1}, {5, false, 3, 1, -2},
-                          {4, true, 3, 0, 0},   {6, true, 2, 3, 9}};
+    const Case cases[] = {{1, false, 3, 0, 0}, {3, false, 3, 0, 0},  {3, false, 2, 0, 5},
+                          {5, false, 1, 2, 0}, {5, false, 3, 0, -1}, {5, false, 3, 1, -2},
+                          {4, true, 3, 0, 0},  {6, true, 2, 3, 9}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.segments) + " segments, start " +
                      std::to_string(c.startIndex) + ", end " + std::to_string(c.endIndex) +

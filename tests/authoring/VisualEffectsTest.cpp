@@ -150,7 +150,8 @@ TEST_F(VisualEffectsTest, TheStrobeSwingsAndFadesBetweenItsEnds) {
     strobe.toColor = {1, 1, 1, 1};
     strobe.speed = 1;
     auto swing = [&] {
-        return engine::math::deltaAngle(0, engine::math::toEuler(strobe.transform().localRotation()).z);
+        return engine::math::deltaAngle(
+            0, engine::math::toEuler(strobe.transform().localRotation()).z);
     };
     world.frame(0);
     EXPECT_NEAR(swing(), -10, 1e-3f);
