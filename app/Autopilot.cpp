@@ -17,7 +17,6 @@
 #include "gameplay/progress/ProgressManager.h"
 #include "shell/screens/UIComplete.h"
 #include "shell/screens/UIGameplay.h"
-#include "shell/utils/TransformUtils.h"
 
 #include <fmt/format.h>
 
@@ -253,8 +252,8 @@ engine::Routine Autopilot::nudgeHandle(engine::Ref<posegame::GuidePoint> handle,
             std::shuffle(order.begin(), order.end(), random_);
             bool improved = false;
             for (Vec2 direction : order) {
-                Vec2 from = finger_;
-                co_await moveFinger(from + direction * size, 2);
+                Vec2 handleBefore = screenPositionOf(*handle);
+                co_await moveFinger(finger_ + direction * size, 2);
                 if (!stillPosing(handle, step)) {
                     break;
                 }
@@ -264,7 +263,9 @@ engine::Routine Autopilot::nudgeHandle(engine::Ref<posegame::GuidePoint> handle,
                     improved = true;
                     break;
                 }
-                co_await moveFinger(from, 2);
+                // Back by as much as the handle moved: a handle that refused the move (a
+                // ragdoll limb against an obstacle) is not dragged away by the way back.
+                co_await moveFinger(finger_ + (handleBefore - screenPositionOf(*handle)), 2);
             }
             if (!improved) {
                 break;
@@ -319,8 +320,7 @@ engine::Routine Autopilot::tapContinue(engine::Ref<posegame::UIManager> screen) 
 }
 
 float Autopilot::shownProgress(const posegame::GuideCutScene& step) const {
-    if (auto* bar =
-            posegame::TransformUtils::findInScene<posegame::ProgressManager>(world(), 3, false)) {
+    if (auto* bar = world().findObjectOfType<posegame::ProgressManager>()) {
         return bar->shownProgress();
     }
     posegame::ProgressProvider* provider = step.progressProvider.get();

@@ -51,6 +51,8 @@ public:
     void update() override;
 
     Outcome outcome() const { return outcome_; }
+    /// Levels completed so far.
+    int completedLevels() const { return completedLevels_; }
 
 private:
     engine::Routine playLevels();
