@@ -1,6 +1,7 @@
 #include "authoring/paths/PathFollowerTypes.h"
 
 #include "authoring/paths/MoveConstantlyAlongPath.h"
+#include "authoring/paths/PathFollower.h"
 #include "authoring/paths/PathSnappable.h"
 #include "authoring/paths/RollercoasterPath.h"
 #include "authoring/paths/SnapToClosestPathPoint.h"
@@ -12,8 +13,9 @@ namespace posegame {
 void registerPathFollowerTypes(engine::TypeRegistry& types) {
     types.add<SnapToPathGenerator, Generator>("SnapToPathGenerator");
     types.add<PathSnappable>("PathSnappable");
-    types.add<SnapToClosestPathPoint>("SnapToClosestPathPoint");
-    types.add<MoveConstantlyAlongPath>("MoveConstantlyAlongPath");
+    types.add<PathFollower>("PathFollower");
+    types.add<SnapToClosestPathPoint, PathFollower>("SnapToClosestPathPoint");
+    types.add<MoveConstantlyAlongPath, PathFollower>("MoveConstantlyAlongPath");
     types.add<RollercoasterPath>("RollercoasterPath");
 }
 
