@@ -8,9 +8,12 @@
 namespace posegame {
 namespace {
 
-engine::Sequence endless(engine::TweenManager& tweens, engine::Tween there, engine::Tween back) {
+/// The two tweens in turn, forever, ended with `owner`.
+engine::Sequence endless(engine::TweenManager& tweens, engine::Object& owner, engine::Tween there,
+                         engine::Tween back) {
     engine::Sequence loop = tweens.sequence();
     loop.append(there).append(back).setLoops(-1, engine::LoopType::Restart);
+    loop.setTarget(engine::Ref<engine::Object>(&owner));
     return loop;
 }
 
@@ -20,7 +23,8 @@ engine::Sequence EffectTweens::scaleLoop(engine::Transform& transform, engine::V
                                          float out, float back, engine::Ease ease) {
     auto& tweens = transform.world().service<engine::TweenManager>();
     engine::Vec3 start = transform.localScale();
-    return endless(tweens, engine::tweens::scale(tweens, transform, there, out).setEase(ease),
+    return endless(tweens, transform,
+                   engine::tweens::scale(tweens, transform, there, out).setEase(ease),
                    engine::tweens::scale(tweens, transform, start, back).setEase(ease));
 }
 
@@ -28,7 +32,8 @@ engine::Sequence EffectTweens::rotateLoop(engine::Transform& transform, engine::
                                           float out, engine::Quat back, float backSeconds,
                                           engine::Ease ease) {
     auto& tweens = transform.world().service<engine::TweenManager>();
-    return endless(tweens, engine::tweens::localRotate(tweens, transform, there, out).setEase(ease),
+    return endless(tweens, transform,
+                   engine::tweens::localRotate(tweens, transform, there, out).setEase(ease),
                    engine::tweens::localRotate(tweens, transform, back, backSeconds).setEase(ease));
 }
 
@@ -36,7 +41,8 @@ engine::Sequence EffectTweens::colorLoop(engine::Renderer& renderer, std::string
                                          engine::Color there, float out, engine::Color back,
                                          float backSeconds) {
     auto& tweens = renderer.world().service<engine::TweenManager>();
-    return endless(tweens, engine::tweens::materialColor(tweens, renderer, there, out, property),
+    return endless(tweens, renderer,
+                   engine::tweens::materialColor(tweens, renderer, there, out, property),
                    engine::tweens::materialColor(tweens, renderer, back, backSeconds, property));
 }
 

@@ -38,7 +38,7 @@ void RainbowColorEffect::start() {
         loop_.append(
             engine::tweens::materialColor(tweens, *renderer, dimmed, kSecondsPerColor, colorName));
     }
-    loop_.setLoops(-1, engine::LoopType::Restart);
+    loop_.setLoops(-1, engine::LoopType::Restart).setTarget(engine::Ref<engine::Object>(this));
 }
 
 }  // namespace posegame

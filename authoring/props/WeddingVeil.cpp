@@ -56,7 +56,8 @@ void WeddingVeil::start() {
     sway_ = tweens.sequence();
     sway_.append(tweens.to(getter, setter, -1.0f, kSwaySeconds).setEase(engine::Ease::InSine))
         .append(tweens.to(getter, setter, 0.0f, kSwaySeconds).setEase(engine::Ease::OutSine))
-        .setLoops(-1, engine::LoopType::Restart);
+        .setLoops(-1, engine::LoopType::Restart)
+        .setTarget(engine::Ref<engine::Object>(this));
 }
 
 void WeddingVeil::update() {
@@ -84,6 +85,7 @@ void WeddingVeil::setCount(int newCount) {
                                                        }
                                                    },
                                                    ratioOf(newCount), kGrowthSeconds);
+    growth_.setTarget(engine::Ref<engine::Object>(this));
 }
 
 void WeddingVeil::interpolate(float ratio) {
