@@ -215,6 +215,7 @@ void ZORAManager::CheckAdReady(const std::string& title, engine::SceneObject& bt
 void ZORAManager::OnShowAdPlaque(const std::string& title, int level, bool isOppoAdPlaque,
                                  Action callback) {
     if (GetChannel()) {
+        info("free channel, no interstitial: " + title);
         return;
     }
     if (GetOppoChannel() && !isOppoAdPlaque) {
@@ -226,6 +227,7 @@ void ZORAManager::OnShowAdPlaque(const std::string& title, int level, bool isOpp
     }
     zq::ADManager* ads = zq::ADManager::Instance();
     if (!ads || !ads->IsAdBeOpenInLevel(title, level)) {
+        info("interstitial not opened at level " + std::to_string(level) + ": " + title);
         return;
     }
     info("OnShowAdPlaque:" + title);
