@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/routine/Waits.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
@@ -275,7 +276,7 @@ bool ZORAManager::IsAdPanelShow() const {
 }
 
 void ZORAManager::OnShowMSG(const std::string&) {
-    invoke(&ZORAManager::HideAdBanner, kSlotDelay);
+    startRoutine(afterRealSeconds(kSlotDelay, &ZORAManager::HideAdBanner));
     engine::RectTransform* slot = m_bottomHT.get();
     zq::ADManager* ads = zq::ADManager::Instance();
     if (!slot || !ads) {
@@ -293,8 +294,13 @@ void ZORAManager::OnHideMSG(const std::string&) {
     if (zq::ADManager* ads = zq::ADManager::Instance()) {
         ads->CloseAd(kMessageSlot);
     }
-    invoke(&ZORAManager::ShowAdBanner, kSlotDelay);
+    startRoutine(afterRealSeconds(kSlotDelay, &ZORAManager::ShowAdBanner));
     info("OnHideMSG:load_msg");
+}
+
+engine::Routine ZORAManager::afterRealSeconds(float seconds, void (ZORAManager::*then)()) {
+    co_await engine::realtimeSeconds(seconds);
+    (this->*then)();
 }
 
 void ZORAManager::OnShowZq() {

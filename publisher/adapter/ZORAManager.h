@@ -9,6 +9,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Signal.h"
+#include "engine/routine/Routine.h"
 
 #include <functional>
 #include <string>
@@ -148,6 +149,8 @@ private:
     void findOverlay();
     void wireGmButton();
     void onGameConfig(bool success);
+    /// Calls `then` after `seconds` of real time (the banner toggles run while time stops).
+    engine::Routine afterRealSeconds(float seconds, void (ZORAManager::*then)());
 
     std::vector<engine::Ref<engine::Component>> pausingPanels_;
 };

@@ -4,7 +4,10 @@
 
 #include "engine/android/DeviceJavaRuntime.h"
 #include "engine/android/DeviceProfile.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputEvent.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "publisher/adapter/AdPanel.h"
 #include "publisher/adapter/ExitView.h"
 #include "publisher/adapter/ZORAManager.h"
@@ -212,6 +215,48 @@ TEST_F(ZORAManagerTest, TheGmPanelOpensOnlyWhereTheSettingAllows) {
     adapter.gmPanelInFreeChannels = true;
     adapter.ShowGmPanel();
     EXPECT_TRUE(gm.activeSelf());
+}
+
+TEST_F(ZORAManagerTest, TheBackKeyOpensTheGamesExitPanelOnlyOffOppoVivoAndXiaomi) {
+    const std::pair<const char*, bool> cases[] = {
+        {"huawei", true}, {"oppo", false}, {"vivo", false}, {"xiaomi", false}};
+    for (auto [channel, opens] : cases) {
+        SCOPED_TRACE(channel);
+        ZORAManager& adapter = onPhone(std::string(R"({"channel": ")") + channel + "\"}");
+        world.frame();
+        world.service<engine::Input>().queue(
+            engine::InputEvent::keyEvent(engine::InputEventKind::KeyDown, engine::KeyCode::Escape));
+        world.frame();
+        EXPECT_EQ(adapter.exitPanel->activeSelf(), opens);
+        world.destroyImmediate(adapter.sceneObject());
+    }
+}
+
+// While a panel stops game time, the slots, their polls and the tip still run.
+TEST_F(ZORAManagerTest, SlotTogglesAndTheTipRunInRealTime) {
+    ZORAManager& adapter = onPhone(R"({"channel": "vivo", "ads": {"mini_video": {"ready": false}}})");
+    engine::SceneObject& slot = world.createObject("mainHT", &adapter.transform());
+    adapter.m_mainHT = &slot.addComponent<engine::RectTransform>();
+    engine::SceneObject& tip = world.createObject("Tip", &adapter.transform());
+    adapter.Tip = &tip.addComponent<engine::Text>();
+    tip.setActive(false);
+    world.time().setTimeScale(0);
+    adapter.OnShowZq();
+    adapter.OnHideMSG("load_msg");
+    adapter.ShowTip("saved");
+    EXPECT_TRUE(tip.activeSelf());
+    world.frames(30);
+    EXPECT_TRUE(log.contains(engine::LogLevel::Info, "JXSDK: open banner:"));
+    float y = tip.transform().localPosition().y;
+    EXPECT_GT(y, 350) << "rising while game time stands";
+    EXPECT_LT(y, 600);
+    world.frames(35);
+    EXPECT_FALSE(tip.activeSelf()) << "hidden when its rise ends";
+    int polls = 0;
+    for (const engine::AndroidCall& call : bridge.calls()) {
+        polls += call.method == "isAdReady";
+    }
+    EXPECT_GE(polls, 1) << "the mini-video slot asks once a second of real time";
 }
 
 }  // namespace
