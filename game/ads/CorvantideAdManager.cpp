@@ -63,8 +63,10 @@ engine::Routine CorvantideAdManager::preloadAds() {
 }
 
 void CorvantideAdManager::configurePacing() {
-    ABcooldown = static_cast<float>(CorvantideVantor::GetConfigValue(world(), "InterstitialsTimer", 20));
-    ABlevel = static_cast<float>(CorvantideVantor::GetConfigValue(world(), "InterstitialsLevels", 4));
+    ABcooldown =
+        static_cast<float>(CorvantideVantor::GetConfigValue(world(), "InterstitialsTimer", 20));
+    ABlevel =
+        static_cast<float>(CorvantideVantor::GetConfigValue(world(), "InterstitialsLevels", 4));
     std::ostringstream cooldown, level;
     cooldown << "Corvantide ABcooldown: " << ABcooldown;
     level << "Corvantide ABlevel: " << ABlevel;
@@ -122,8 +124,7 @@ bool CorvantideAdManager::isGameJustStarted() {
            ABlevel > static_cast<float>(levelIndex()) || !CorvantideVantor::IsReady(world());
 }
 
-void CorvantideAdManager::showRewardAd(RewardAdPlacement placement, Action granted,
-                                       Action closed) {
+void CorvantideAdManager::showRewardAd(RewardAdPlacement placement, Action granted, Action closed) {
     const std::string& name = getPlacementName(placement);
     showRewardAd(name.empty() ? fallbackPlacementName : name, std::move(granted),
                  std::move(closed));
@@ -146,16 +147,26 @@ void CorvantideAdManager::showRewardAd(const std::string& placementName, Action 
 
 const std::string& CorvantideAdManager::getPlacementName(RewardAdPlacement placement) const {
     switch (placement) {
-        case RewardAdPlacement::VIPLevel: return specialLevelPlacementName_VIPLevel;
-        case RewardAdPlacement::VIPProgression: return specialLevelPlacementName_VIPProgression;
-        case RewardAdPlacement::LoveLevel: return specialLevelPlacementName_LoveLevel;
-        case RewardAdPlacement::PoleDancingLevel: return specialLevelPlacementName_PoleLevel;
-        case RewardAdPlacement::SkipLevel: return skipLevelPlacementName;
-        case RewardAdPlacement::GemMiniGame: return gemMiniGamePlacementName;
-        case RewardAdPlacement::GemStory: return gemStoryPlacementName;
-        case RewardAdPlacement::LoveStory: return specialLevelPlacementName_LoveStory;
-        case RewardAdPlacement::Challenge: return specialLevelPlacementName_Challenge;
-        case RewardAdPlacement::CoupleDancing: return specialLevelPlacementName_Dancing;
+        case RewardAdPlacement::VIPLevel:
+            return specialLevelPlacementName_VIPLevel;
+        case RewardAdPlacement::VIPProgression:
+            return specialLevelPlacementName_VIPProgression;
+        case RewardAdPlacement::LoveLevel:
+            return specialLevelPlacementName_LoveLevel;
+        case RewardAdPlacement::PoleDancingLevel:
+            return specialLevelPlacementName_PoleLevel;
+        case RewardAdPlacement::SkipLevel:
+            return skipLevelPlacementName;
+        case RewardAdPlacement::GemMiniGame:
+            return gemMiniGamePlacementName;
+        case RewardAdPlacement::GemStory:
+            return gemStoryPlacementName;
+        case RewardAdPlacement::LoveStory:
+            return specialLevelPlacementName_LoveStory;
+        case RewardAdPlacement::Challenge:
+            return specialLevelPlacementName_Challenge;
+        case RewardAdPlacement::CoupleDancing:
+            return specialLevelPlacementName_Dancing;
     }
     return fallbackPlacementName;
 }
@@ -174,8 +185,7 @@ void CorvantideAdManager::createTimeScaleRescueCanvas() {
     }
 }
 
-void CorvantideAdManager::showMockAd(const std::string& title, Action callback,
-                                     bool interstitial) {
+void CorvantideAdManager::showMockAd(const std::string& title, Action callback, bool interstitial) {
     const MockAdUI* prefab = uiMockAdPrefab.get();
     if (!prefab) {
         return;

@@ -9,6 +9,7 @@
 #include "game/GameManager.h"
 #include "publisher/adapter/ZORAManager.h"
 #include "shell/flags/GamePreferences.h"
+#include "shell/utils/TransformUtils.h"
 
 #include <charconv>
 
@@ -16,10 +17,11 @@ namespace posegame {
 
 namespace {
 
+constexpr int kChildDepth = 2;
+
 template <class T>
-engine::Ref<T> child(engine::Transform& root, std::string_view name) {
-    engine::Transform* at = root.find(name);
-    return at ? engine::Ref<T>(at->sceneObject().getComponent<T>()) : engine::Ref<T>();
+engine::Ref<T> child(const engine::Transform& root, std::string_view name) {
+    return TransformUtils::find<T>(&root, name, kChildDepth);
 }
 
 }  // namespace
@@ -35,8 +37,10 @@ void GmPanel::start() {
     gemInputField = child<engine::InputField>(root, "GemInputField");
     storyLevelInputField = child<engine::InputField>(root, "StoryLevelInputField");
     const std::pair<engine::Button*, void (GmPanel::*)()> wiring[] = {
-        {closeBtn.get(), &GmPanel::OnClose},           {levelBtn.get(), &GmPanel::OnLevel},
-        {gemBtn.get(), &GmPanel::OnGem},               {storyLevelBtn.get(), &GmPanel::OnStoryLevel},
+        {closeBtn.get(), &GmPanel::OnClose},
+        {levelBtn.get(), &GmPanel::OnLevel},
+        {gemBtn.get(), &GmPanel::OnGem},
+        {storyLevelBtn.get(), &GmPanel::OnStoryLevel},
         {clearDataBtn.get(), &GmPanel::OnClearData},
     };
     engine::Ref<GmPanel> self(this);
@@ -68,15 +72,11 @@ void GmPanel::onDisable() {
 }
 
 void GmPanel::OnOpen() {
-    if (!sceneObject().activeSelf()) {
-        sceneObject().setActive(true);
-    }
+    sceneObject().setActive(true);
 }
 
 void GmPanel::OnClose() {
-    if (sceneObject().activeSelf()) {
-        sceneObject().setActive(false);
-    }
+    sceneObject().setActive(false);
 }
 
 std::optional<int> GmPanel::parseField(const std::string& text, int min) {

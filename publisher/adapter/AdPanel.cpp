@@ -6,9 +6,7 @@ namespace posegame {
 
 void AdPanel::OnOpen(std::function<void()> accepted) {
     callBack = std::move(accepted);
-    if (!sceneObject().activeSelf()) {
-        sceneObject().setActive(true);
-    }
+    sceneObject().setActive(true);
 }
 
 void AdPanel::OnAgain() {

@@ -59,9 +59,7 @@ void PausingPanel::onDisable() {
 }
 
 void PausingPanel::close() {
-    if (sceneObject().activeSelf()) {
-        sceneObject().setActive(false);
-    }
+    sceneObject().setActive(false);
 }
 
 void PausingPanel::describe(engine::TypeBuilder<PausingPanel>& type) {

@@ -55,12 +55,6 @@ engine::Ref<T> childComponent(engine::Transform& root, std::string_view name) {
     return child ? engine::Ref<T>(child->sceneObject().getComponent<T>()) : engine::Ref<T>();
 }
 
-void setShown(engine::SceneObject& object, bool shown) {
-    if (object.activeSelf() != shown) {
-        object.setActive(shown);
-    }
-}
-
 }  // namespace
 
 void ZORAManager::awake() {
@@ -282,14 +276,14 @@ void ZORAManager::OnShowMSG(const std::string&) {
     if (!slot || !ads) {
         return;
     }
-    setShown(slot->sceneObject(), true);
+    slot->sceneObject().setActive(true);
     ads->OpenYsAd(*slot, kMessageSlot);
     info("OnShowMSG:load_msg");
 }
 
 void ZORAManager::OnHideMSG(const std::string&) {
     if (engine::RectTransform* slot = m_bottomHT.get()) {
-        setShown(slot->sceneObject(), false);
+        slot->sceneObject().setActive(false);
     }
     if (zq::ADManager* ads = zq::ADManager::Instance()) {
         ads->CloseAd(kMessageSlot);
@@ -309,14 +303,14 @@ void ZORAManager::OnShowZq() {
     if (GetChannel() || !slot || !ads) {
         return;
     }
-    setShown(slot->sceneObject(), true);
+    slot->sceneObject().setActive(true);
     ads->OpenYsAdWhenReady(*slot, kMiniVideo);
     info("show ZQ:");
 }
 
 void ZORAManager::OnHideZq() {
     if (engine::RectTransform* slot = m_mainHT.get()) {
-        setShown(slot->sceneObject(), false);
+        slot->sceneObject().setActive(false);
     }
     if (zq::ADManager* ads = zq::ADManager::Instance()) {
         ads->CloseAd(kMiniVideo);
@@ -357,13 +351,13 @@ void ZORAManager::OnTjLevelFail() {
 
 void ZORAManager::ShowSettingPanel() {
     if (engine::SceneObject* panel = settingPanel.get()) {
-        setShown(*panel, true);
+        panel->setActive(true);
     }
 }
 
 void ZORAManager::HideSettingPanel() {
     if (engine::SceneObject* panel = settingPanel.get()) {
-        setShown(*panel, false);
+        panel->setActive(false);
     }
 }
 
@@ -378,7 +372,7 @@ void ZORAManager::ShowGmPanel() {
         engine::Log::warning("ZORAManager: the GM panel opens only in free channels");
         return;
     }
-    setShown(*panel, true);
+    panel->setActive(true);
 }
 
 void ZORAManager::ShowOrHideInputManager(bool isShow) {
@@ -433,9 +427,8 @@ void ZORAManager::pauseGameFor(engine::Component& panel) {
 }
 
 void ZORAManager::resumeGameFor(engine::Component& panel) {
-    std::erase_if(pausingPanels_, [&](const auto& open) {
-        return !open.get() || open.get() == &panel;
-    });
+    std::erase_if(pausingPanels_,
+                  [&](const auto& open) { return !open.get() || open.get() == &panel; });
     if (pausingPanels_.empty()) {
         world().time().setTimeScale(1);
     }

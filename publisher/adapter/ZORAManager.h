@@ -105,8 +105,7 @@ public:
     /// The interstitial `title` for level number `level`; `callback` (may be empty) runs when
     /// its result arrives, whatever it is. Nothing in a free channel; on oppo a call that is
     /// not the oppo flavour opens nothing and runs `callback` at once.
-    void OnShowAdPlaque(const std::string& title, int level, bool isOppoAdPlaque,
-                        Action callback);
+    void OnShowAdPlaque(const std::string& title, int level, bool isOppoAdPlaque, Action callback);
     void ShowAdBanner();
     void HideAdBanner();
     /// Opens the ad-offer panel; `callBack` runs when the player accepts it. Without a panel

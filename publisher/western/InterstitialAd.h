@@ -15,7 +15,8 @@ public:
     float delayBetweenAds = 20;
 
     static void describe(engine::TypeBuilder<InterstitialAd>& type) {
-        type.field("adUnitId", &InterstitialAd::adUnitId).field("delayBetweenAds", &InterstitialAd::delayBetweenAds);
+        type.field("adUnitId", &InterstitialAd::adUnitId)
+            .field("delayBetweenAds", &InterstitialAd::delayBetweenAds);
     }
 };
 

@@ -15,7 +15,8 @@ public:
     float delayBetweenAds = 20;
 
     static void describe(engine::TypeBuilder<RewardAd>& type) {
-        type.field("adUnitId", &RewardAd::adUnitId).field("delayBetweenAds", &RewardAd::delayBetweenAds);
+        type.field("adUnitId", &RewardAd::adUnitId)
+            .field("delayBetweenAds", &RewardAd::delayBetweenAds);
     }
 };
 

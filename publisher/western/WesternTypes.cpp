@@ -1,11 +1,11 @@
 #include "publisher/western/WesternTypes.h"
 
 #include "engine/reflect/TypeRegistry.h"
+#include "publisher/western/Ad.h"
 #include "publisher/western/AdLock.h"
+#include "publisher/western/AdMobManager.h"
 #include "publisher/western/CorvantideInterstitialAd.h"
 #include "publisher/western/CorvantideRewardAd.h"
-#include "publisher/western/Ad.h"
-#include "publisher/western/AdMobManager.h"
 #include "publisher/western/InterstitialAd.h"
 #include "publisher/western/RewardAd.h"
 

@@ -18,7 +18,7 @@ namespace posegame {
 namespace {
 
 void setShown(engine::SceneObject* object, bool shown) {
-    if (object && object->activeSelf() != shown) {
+    if (object) {
         object->setActive(shown);
     }
 }

@@ -195,8 +195,9 @@ void UIManager::onSkipRewarded(engine::Ref<UIManager> screen) {
     }
     self->skipPending_ = false;
     GameFlow* game = self->navigation();
-    Level* level =
-        game ? TransformUtils::findInScene<Level>(self->world(), kLevelSearchDepth, false) : nullptr;
+    Level* level = game
+                       ? TransformUtils::findInScene<Level>(self->world(), kLevelSearchDepth, false)
+                       : nullptr;
     if (level) {
         self->inputEnabled = false;
         level->handleSkip();

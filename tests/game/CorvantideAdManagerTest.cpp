@@ -22,8 +22,8 @@ namespace {
 class CorvantideAdManagerTest : public ShellFixture {
 protected:
     /// A ready Western SDK with `values`, a started game at level `level` and the ad manager.
-    CorvantideAdManager& start(std::vector<std::pair<std::string, engine::WesternConfigValue>> values,
-                               int level = 1) {
+    CorvantideAdManager& start(
+        std::vector<std::pair<std::string, engine::WesternConfigValue>> values, int level = 1) {
         auto& sdk = world.service<engine::WesternSdk>();
         auto& backend = sdk.setBackend(std::make_unique<engine::ScriptedWesternSdkBackend>());
         for (auto& [key, value] : values) {
@@ -76,9 +76,8 @@ TEST_F(CorvantideAdManagerTest, PacingComesFromTheRemoteConfiguration) {
 }
 
 TEST_F(CorvantideAdManagerTest, TheGameHasJustStartedUntilTheDelayAndTheLevelArePassed) {
-    CorvantideAdManager& ads = start({{"InterstitialsTimer", int64_t{10}},
-                                      {"InterstitialsLevels", int64_t{3}}},
-                                     3);
+    CorvantideAdManager& ads =
+        start({{"InterstitialsTimer", int64_t{10}}, {"InterstitialsLevels", int64_t{3}}}, 3);
     run(7.1f);
     EXPECT_TRUE(ads.isGameJustStarted()) << "within 10 s of the start";
     run(3);
@@ -109,7 +108,8 @@ TEST_F(CorvantideAdManagerTest, MockAdsShowForTwoSecondsUnlessLocked) {
     EXPECT_TRUE(log.contains(engine::LogLevel::Info, "Preventing mock ad from showing"));
 
     int granted = 0;
-    ads.showRewardAd(CorvantideAdManager::RewardAdPlacement::SkipLevel, [&] { ++granted; }, nullptr);
+    ads.showRewardAd(
+        CorvantideAdManager::RewardAdPlacement::SkipLevel, [&] { ++granted; }, nullptr);
     EXPECT_EQ(granted, 0);
     run(2.1f);
     EXPECT_EQ(granted, 1) << "a rewarded mock ad is not held back by the lock";

@@ -29,9 +29,14 @@ TEST_F(GmPanelTest, FieldsTakeOnlyDecimalIntegersInRange) {
         const char* text;
         std::optional<int> value;
     };
-    const Case cases[] = {{"12", 12}, {"0", std::nullopt}, {"-3", std::nullopt},
-                          {"1e3", std::nullopt}, {" 5", std::nullopt}, {"", std::nullopt},
-                          {"99999999999", std::nullopt}, {"1000000", 1000000}};
+    const Case cases[] = {{"12", 12},
+                          {"0", std::nullopt},
+                          {"-3", std::nullopt},
+                          {"1e3", std::nullopt},
+                          {" 5", std::nullopt},
+                          {"", std::nullopt},
+                          {"99999999999", std::nullopt},
+                          {"1000000", 1000000}};
     for (const Case& c : cases) {
         EXPECT_EQ(GmPanel::parseField(c.text, 1), c.value) << '"' << c.text << '"';
     }

@@ -61,7 +61,8 @@ TEST_F(ZORAManagerTest, ChannelsDecideHowRewardedAndInterstitialPlacementsGo) {
     };
     const char* ads = R"("ads": {"pass_mfzs": {}, "level_fail": {"ends": "closedEarly"}})";
     const std::string free = std::string(R"({"channel": "sucai", )") + ads + "}";
-    const std::string test = std::string(R"({"channel": "huawei", "projectId": "704926", )") + ads + "}";
+    const std::string test =
+        std::string(R"({"channel": "huawei", "projectId": "704926", )") + ads + "}";
     const std::string oppo = std::string(R"({"channel": "oppo", )") + ads + "}";
     const std::string other = std::string(R"({"channel": "vivo", )") + ads + "}";
     const Case cases[] = {
@@ -234,7 +235,8 @@ TEST_F(ZORAManagerTest, TheBackKeyOpensTheGamesExitPanelOnlyOffOppoVivoAndXiaomi
 
 // While a panel stops game time, the slots, their polls and the tip still run.
 TEST_F(ZORAManagerTest, SlotTogglesAndTheTipRunInRealTime) {
-    ZORAManager& adapter = onPhone(R"({"channel": "vivo", "ads": {"mini_video": {"ready": false}}})");
+    ZORAManager& adapter =
+        onPhone(R"({"channel": "vivo", "ads": {"mini_video": {"ready": false}}})");
     engine::SceneObject& slot = world.createObject("mainHT", &adapter.transform());
     adapter.m_mainHT = &slot.addComponent<engine::RectTransform>();
     engine::SceneObject& tip = world.createObject("Tip", &adapter.transform());

@@ -30,7 +30,8 @@ protected:
     /// The phone stand-in answers as the device file text `json` says.
     void usePhone(const std::string& json) {
         world.service<engine::AndroidBridge>().setRuntime(
-            std::make_unique<engine::DeviceJavaRuntime>(engine::DeviceProfile::parse(json, "test")));
+            std::make_unique<engine::DeviceJavaRuntime>(
+                engine::DeviceProfile::parse(json, "test")));
     }
 
     /// The adapter with its overlay, in place of the plain one makeGame made.
