@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/GameBoot.h"
 #include "game/GameManager.h"
+#include "publisher/adapter/AdPanel.h"
 #include "publisher/adapter/ExitView.h"
 #include "publisher/adapter/ZORAManager.h"
 #include "shell/input/InputManager.h"
@@ -75,6 +76,29 @@ TEST_F(PublisherOverlayTest, VibrationToggledTwiceIsBackOn) {
     EXPECT_EQ(prefs().getInt("IsVibrations", -1), 1);
     EXPECT_TRUE(view._vibrationsOnIcon->activeSelf());
     EXPECT_FALSE(view._vibrationsOffIcon->activeSelf());
+}
+
+TEST_F(PublisherOverlayTest, TheStartPanelStopsTimeInRealSecondsAndGivesItBack) {
+    ZORAManager& adapter = boot();
+    GameManager::Instance->isLoadingFished = true;
+    engine::SceneObject& panel = adapter.transform().find("MainPanel")->sceneObject();
+    panel.setActive(true);
+    EXPECT_TRUE(adapter.isMainPanel);
+    EXPECT_FALSE(adapter.touchInputShown);
+    EXPECT_TRUE(adapter.m_mainHT->sceneObject().activeSelf()) << "the mini-video slot";
+    world.frames(60);
+    EXPECT_EQ(world.time().timeScale(), 1);
+    world.frames(20);
+    EXPECT_EQ(world.time().timeScale(), 0) << "1.2 s without a meta canvas";
+
+    adapter.ShowAdPanel([] {});
+    adapter.adPanel->OnClose();
+    EXPECT_EQ(world.time().timeScale(), 0) << "the start panel still holds the game";
+    EXPECT_TRUE(adapter.m_mainHT->sceneObject().activeSelf()) << "reopened for the start panel";
+    panel.setActive(false);
+    EXPECT_EQ(world.time().timeScale(), 1);
+    EXPECT_FALSE(adapter.isMainPanel);
+    EXPECT_TRUE(adapter.touchInputShown);
 }
 
 }  // namespace
