@@ -151,7 +151,7 @@ void ADManager::ExecuteWhenAdReady(const std::string& positionName,
 
 engine::Routine ADManager::waitForReady(std::string positionName, std::function<void()> callback) {
     do {
-        co_await engine::seconds(1.0);
+        co_await engine::realtimeSeconds(1.0);
     } while (!IsAdReady(positionName));
     Log::Debug(kTag, "ExecuteWhenAdReady callback");
     ysEnumDics.erase(positionName);
