@@ -18,6 +18,8 @@
 #include "meta/screens/BlendShapeCompleteUI.h"
 #include "meta/screens/BlendShapeGameOverUI.h"
 #include "meta/screens/CurrencyMultiplier.h"
+#include "publisher/adapter/AdPanel.h"
+#include "publisher/adapter/ZORAManager.h"
 #include "shell/coins/CurrencyManager.h"
 #include "shell/screens/UIComplete.h"
 #include "shell/screens/UIGameplay.h"
@@ -207,6 +209,11 @@ engine::Routine Autopilot::playLevels() {
             co_await tapRetry(screen);
             continue;
         }
+        if (dynamic_cast<posegame::UIGameplay*>(screen) && !triedAdButtons_) {
+            triedAdButtons_ = true;
+            co_await tryAdButtons(screen);
+            continue;
+        }
         posegame::BlendShapeLevel* level = playableLevel();
         auto* step =
             level ? dynamic_cast<posegame::GuideCutScene*>(level->currentCutScene.get()) : nullptr;
@@ -369,6 +376,43 @@ void Autopilot::watchCoins() {
         say(fmt::format("coins granted: {}, balance: {}", balance - balance_, balance));
     }
     balance_ = balance;
+}
+
+engine::Routine Autopilot::tryAdButtons(engine::Ref<posegame::UIManager> screen) {
+    for (int frame = 0; frame < 40; ++frame) {
+        co_await engine::nextFrame();
+    }
+    if (screen && pressButton(screen->sceneObject(), "Skip Button")) {
+        co_await engine::nextFrame();
+        for (int frame = 0; frame < 30; ++frame) {
+            co_await engine::nextFrame();
+        }
+    }
+    posegame::GameManager* controller = game();
+    posegame::UIManager* current = controller ? controller->getUi() : nullptr;
+    if (!current || !pressButton(current->sceneObject(), "Restart Button")) {
+        co_return;
+    }
+    co_await engine::nextFrame();
+    posegame::ZORAManager* adapter = posegame::ZORAManager::instance.get();
+    if (adapter && adapter->IsAdPanelShow()) {
+        say("the ad offer opened: accepting it");
+        pressButton(adapter->adPanel->sceneObject(), "AgainButton");
+    }
+    for (int frame = 0; frame < 30; ++frame) {
+        co_await engine::nextFrame();
+    }
+}
+
+bool Autopilot::pressButton(engine::SceneObject& root, std::string_view name) {
+    engine::Transform* at = root.transform().find(name);
+    engine::Button* button = at ? at->sceneObject().getComponent<engine::Button>() : nullptr;
+    if (!button || !button->isInteractable()) {
+        return false;
+    }
+    say(fmt::format("pressing \"{}\"", name));
+    button->onClick().invoke();
+    return true;
 }
 
 float Autopilot::shownProgress(const posegame::GuideCutScene& step) const {

@@ -6,6 +6,7 @@
 #include "shell/generators/GeneratorTypes.h"
 #include "shell/input/InputTypes.h"
 #include "shell/level/LevelTypes.h"
+#include "shell/panels/PanelTypes.h"
 #include "shell/screens/ScreenTypes.h"
 #include "shell/tweens/TweenBehaviourTypes.h"
 
@@ -20,6 +21,7 @@ void registerShellTypes(engine::TypeRegistry& types) {
     registerFeedbackTypes(types);
     registerFlagTypes(types);
     registerCoinTypes(types);
+    registerPanelTypes(types);
 }
 
 }  // namespace posegame

@@ -47,9 +47,20 @@ bool flagOn(bool FeatureFlags::*flag) {
 
 }  // namespace
 
+void BlendShapeCompleteUI::onEnable() {
+    if (ZORAManager* publisher = ZORAManager::instance.get()) {
+        publisher->OnShowMSG("");
+        publisher->OnTjStartWin();
+        publisher->ShowAdBanner();
+    }
+}
+
 engine::Routine BlendShapeCompleteUI::startScreen() {
     GameFlow* flow = game.get();
     ZORAManager* publisher = ZORAManager::instance.get();
+    if (publisher) {
+        publisher->OnTjCustom("app_home_show");
+    }
     if (flow) {
         const Level* level = flow->getLoadedLevel();
         bool loveStory = flow->isLoveStoryLevel(level);

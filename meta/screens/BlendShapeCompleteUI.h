@@ -3,9 +3,9 @@
 // stores the level number as it opens (and takes that back on replay), decides whether the
 // level pays coins, shows the progress towards the next unlockable item or the item just
 // unlocked, offers the coin multiplier, and asks the publisher adapter for the placements
-// around it. Not yet: the continue button's detour into the love story, the banner and the
-// win statistics (the pack and the adapter lack those operations), items of a pack's own list
-// and the challenges' exit panel. Created by GameManager; main thread.
+// around it. Not yet: the continue button's detour into the love story, items of a pack's own
+// list and the challenges' exit panel (the packs lack what those need). Created by
+// GameManager; main thread.
 
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
@@ -57,6 +57,8 @@ public:
     bool levelIndexIncremented = false;
     engine::Ref<engine::Transform> safeArea;
 
+    /// The message slot, the win statistics and the banner.
+    void onEnable() override;
     void onDisable() override;
 
     /// Continue: the "level_win" interstitial, then on to the next level without a further

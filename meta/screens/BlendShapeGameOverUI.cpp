@@ -12,6 +12,10 @@ namespace posegame {
 
 void BlendShapeGameOverUI::onEnable() {
     ZORAManager* publisher = ZORAManager::instance.get();
+    if (publisher) {
+        publisher->OnTjLevelFail();
+        publisher->ShowAdBanner();
+    }
     engine::Button* skip = skipButton.get();
     if (skip && (!publisher || !publisher->CheckAdReady(kSkipPlacement))) {
         skip->sceneObject().setActive(false);
@@ -35,11 +39,18 @@ engine::Routine BlendShapeGameOverUI::startScreen() {
 
 void BlendShapeGameOverUI::handleSkipButtonClicked() {
     ZORAManager* publisher = ZORAManager::instance.get();
-    if (!inputEnabled || isHiding() || !publisher) {
+    if (!inputEnabled || isHiding() || !publisher || skipRequested_) {
         return;
     }
+    skipRequested_ = true;
     engine::Ref<BlendShapeGameOverUI> self(this);
-    publisher->OnShowAd(kSkipPlacement, [self] { onSkipRewarded(self); });
+    publisher->OnShowAd(
+        kSkipPlacement, [self] { onSkipRewarded(self); },
+        [self] {
+            if (BlendShapeGameOverUI* screen = self.get()) {
+                screen->skipRequested_ = false;  // unpaid: the button may ask again
+            }
+        });
 }
 
 void BlendShapeGameOverUI::onSkipRewarded(engine::Ref<BlendShapeGameOverUI> screen) {

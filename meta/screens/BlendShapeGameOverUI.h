@@ -1,8 +1,7 @@
 #pragma once
 // The game-over screen of the game (GameManager.gameOverUiPrefab): the failed level stays
 // behind it; it offers the restart, a rewarded skip of the level ("pass_mfzs") and, on special
-// levels, an exit. Not yet: the banner and the failure statistics when it opens (the publisher
-// adapter lacks those operations). Created by GameManager; main thread.
+// levels, an exit. Created by GameManager; main thread.
 
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
@@ -24,10 +23,12 @@ public:
     engine::Ref<engine::SceneObject> exitButtonPanel;
     engine::Ref<engine::Text> titleText;
 
-    /// Hides the skip button while its placement is not ready.
+    /// The failure statistics, the banner; the skip button hidden while its placement is not
+    /// ready.
     void onEnable() override;
 
-    /// Asks for the skip placement; when it pays out the level counts as passed.
+    /// Asks for the skip placement, once until it answers; when it pays out the level counts
+    /// as passed.
     void handleSkipButtonClicked();
     /// The skip's reward: the skipped event, then the next level with the number advanced.
     /// Once.
@@ -44,6 +45,8 @@ protected:
 
 private:
     static void onSkipRewarded(engine::Ref<BlendShapeGameOverUI> screen);
+
+    bool skipRequested_ = false;
 };
 
 }  // namespace posegame

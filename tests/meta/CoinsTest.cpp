@@ -38,15 +38,15 @@ TEST_F(CoinsTest, TheBalanceNeverGoesBelowZeroAndIsStored) {
 
 TEST_F(CoinsTest, AFreeChannelStartsAnEmptyBalanceAtOneHundredThousand) {
     struct Case {
-        bool free;
+        const char* channel;
         int stored;
         int balance;
     };
-    for (Case c : {Case{true, 0, 100000}, Case{true, 20, 20}, Case{false, 0, 0}}) {
-        SCOPED_TRACE(::testing::Message() << "free " << c.free << " stored " << c.stored);
+    for (Case c : {Case{"sucai", 0, 100000}, Case{"sucai", 20, 20}, Case{"huawei", 0, 0}}) {
+        SCOPED_TRACE(::testing::Message() << c.channel << " stored " << c.stored);
         prefs().setInt("CurrencyCount", c.stored);
-        auto& adapter = world.createObject("ZORAManager").addComponent<RecordingZORAManager>();
-        adapter.free = c.free;
+        usePhone(std::string(R"({"channel": ")") + c.channel + "\"}");
+        makeAdapter();
         auto& manager = world.createObject("Coins").addComponent<CurrencyManager>();
         world.frame();
         EXPECT_EQ(manager.getCurrencyCount(), c.balance);
@@ -54,7 +54,6 @@ TEST_F(CoinsTest, AFreeChannelStartsAnEmptyBalanceAtOneHundredThousand) {
         manager.addCurrency(50);  // coins earned at once add to the balance in force
         EXPECT_EQ(prefs().getInt("CurrencyCount", -1), c.balance + 50);
         world.destroyImmediate(manager.sceneObject());
-        world.destroyImmediate(adapter.sceneObject());
     }
 }
 
@@ -132,7 +131,7 @@ TEST_P(MultiplierChoiceTest, GrantsOnceFliesTheCoinsAndContinuesAfterTheCount) {
     EXPECT_EQ(screen.currencyPanel->text->text(), std::to_string(granted));
     world.frames(6);
     EXPECT_EQ(countOf("UITransition"), 1);
-    EXPECT_THAT(publisher->plaques, ::testing::ElementsAre(PlaqueCall{"level_win", 6, false}));
+    EXPECT_THAT(openedAds(), ::testing::ElementsAre("banner", "level_win"));
     EXPECT_EQ(game.levelIndex, 6);
     EXPECT_EQ(coins->getCurrencyCount(), granted);
 }

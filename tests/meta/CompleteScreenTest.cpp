@@ -61,7 +61,8 @@ TEST_F(CompleteScreenTest, WinningStoresTheNextLevelOnceAndCountsFiftyCoinsUp) {
     // Continue moves on without a second advance, once however often it is tapped.
     screen.handleAdvanceLevelClick();
     screen.handleAdvanceLevelClick();
-    EXPECT_THAT(publisher->plaques, ElementsAre(PlaqueCall{"level_win", 3, false}));
+    EXPECT_THAT(openedAds(), ElementsAre("banner", "level_win"));  // the banner as it opened
+    EXPECT_EQ(callCount("TJCustomEvent", "app_home_show"), 1);
     EXPECT_EQ(countOf("UITransition"), 1);
     world.frames(40);
     EXPECT_EQ(loadedTemplateName(game), "Level 3");
@@ -118,8 +119,7 @@ class ReplayTest : public CompleteScreenTest, public ::testing::WithParamInterfa
 
 TEST_P(ReplayTest, TakesTheAdvanceBackOnceAndTheSecondWinPaysNothing) {
     bool oppo = GetParam();
-    GameManager& game = startAt(2);
-    publisher->oppo = oppo;
+    GameManager& game = startAt(2, 3, oppo ? kLevelOppoPhone : kLevelPhone);
     FeatureFlags::Instance->showReplayButton = true;
     BlendShapeCompleteUI& screen = win(game);
     EXPECT_TRUE(shown(screen.replayButton.get()));
@@ -128,13 +128,12 @@ TEST_P(ReplayTest, TakesTheAdvanceBackOnceAndTheSecondWinPaysNothing) {
     screen.handleRestartGameAfterSuccessClick();
     screen.handleRestartGameAfterSuccessClick();
     if (oppo) {
-        ASSERT_EQ(publisher->adPanelCallbacks.size(), 1u);
+        ASSERT_TRUE(publisher->IsAdPanelShow());
         EXPECT_EQ(game.levelIndex, 3);  // nothing before the panel is accepted
-        publisher->adPanelCallbacks[0]();
-        publisher->adPanelCallbacks[0]();
+        adPanel().OnAgain();
+        adPanel().OnAgain();
     }
-    EXPECT_EQ(publisher->plaques.back(),
-              (PlaqueCall{oppo ? "restart_game" : "extra_win", 3, oppo}));
+    EXPECT_EQ(openedAds().back(), oppo ? "restart_game" : "extra_win");
     EXPECT_EQ(game.levelIndex, 2);
     EXPECT_EQ(countOf("UITransition"), 1);
     world.frames(40);
@@ -209,7 +208,7 @@ TEST_F(ItemProgressTest, TheUnlockingLevelShowsTheRewardAndItsClaimSkipsTheRewar
 
     screen.handleClaimUnlockableLevelClick();
     screen.handleClaimUnlockableLevelClick();
-    EXPECT_THAT(publisher->plaques, ElementsAre(PlaqueCall{"game_win", 0, false}));
+    EXPECT_THAT(openedAds(), ElementsAre("banner", "game_win"));
     EXPECT_EQ(countOf("UITransition"), 1);
     EXPECT_EQ(game.levelIndex, 4);
 }

@@ -26,7 +26,8 @@ protected:
 };
 
 TEST_F(GameOverScreenTest, ASkipNotReadyIsHidden) {
-    GameManager& game = startAt(2);
+    GameManager& game = startAt(2, 3, R"({"channel": "huawei",
+        "gameConfig": {"values": {"mggq": "1"}}, "ads": {"pass_mfzs": {"ready": false}}})");
     BlendShapeGameOverUI& screen = fail(game);
     EXPECT_FALSE(shown(screen.skipButton.get()));
     EXPECT_FALSE(screen.exitButtonPanel->activeSelf());
@@ -35,7 +36,6 @@ TEST_F(GameOverScreenTest, ASkipNotReadyIsHidden) {
 
 TEST_F(GameOverScreenTest, APaidSkipPassesTheFailedLevelOnce) {
     GameManager& game = startAt(2);
-    publisher->free = true;  // the placement is ready
     game.getLoadedLevel()->sceneObject().addComponent<SetTitleFailUICutomization>().title =
         "So close!";
     BlendShapeGameOverUI& screen = fail(game);
@@ -43,12 +43,11 @@ TEST_F(GameOverScreenTest, APaidSkipPassesTheFailedLevelOnce) {
     EXPECT_EQ(screen.titleText->text(), "So close!");
 
     screen.handleSkipButtonClicked();
-    ASSERT_THAT(publisher->rewarded, ElementsAre("pass_mfzs"));
+    screen.handleSkipButtonClicked();
+    EXPECT_THAT(openedAds(), ElementsAre("banner", "pass_mfzs"));
     EXPECT_EQ(game.levelIndex, 2);  // nothing until it pays out
-    publisher->rewardCallbacks[0]();
-    publisher->rewardCallbacks[0]();
-    EXPECT_THAT(publisher->statistics,
-                ElementsAre("ad_video_ready ad_pos pass_mfzs", "ad_video_ready ad_pos pass_mfzs"));
+    world.frames(3);
+    EXPECT_GE(callCount("TJCustomEvent", "ad_video_ready"), 1);
     EXPECT_FALSE(screen.skipButton->isInteractable());
     EXPECT_EQ(game.levelIndex, 3);
     EXPECT_EQ(prefs().getInt("LevelIndex", -1), 3);
@@ -56,6 +55,20 @@ TEST_F(GameOverScreenTest, APaidSkipPassesTheFailedLevelOnce) {
     world.frames(40);
     EXPECT_EQ(loadedTemplateName(game), "Level 3");
     EXPECT_THAT(sink->events(), ElementsAre("started", "failed", "skipped", "started"));
+}
+
+TEST_F(GameOverScreenTest, AnUnpaidSkipMayBeAskedForAgain) {
+    GameManager& game = startAt(2, 3, R"({"channel": "huawei",
+        "gameConfig": {"values": {"mggq": "1"}}, "ads": {"pass_mfzs": {"ends": "closedEarly"}}})");
+    BlendShapeGameOverUI& screen = fail(game);
+    screen.handleSkipButtonClicked();
+    world.frames(3);
+    screen.handleSkipButtonClicked();
+    world.frames(3);
+    EXPECT_THAT(openedAds(), ElementsAre("banner", "pass_mfzs", "pass_mfzs"));
+    EXPECT_EQ(game.levelIndex, 2);
+    EXPECT_EQ(countOf("UITransition"), 0);
+    EXPECT_TRUE(screen.inputEnabled);
 }
 
 TEST_F(GameOverScreenTest, ASpecialLevelShowsTheExitWhichLoadsTheCurrentLevelOnce) {

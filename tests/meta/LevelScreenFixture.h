@@ -1,6 +1,7 @@
 #pragma once
-// The level-screen tests' fixture: a started game (recording publisher adapter) with the coin
-// balance, the sounds the screens play, and the shipped complete and game-over templates.
+// The level-screen tests' fixture: a started game (the real publisher adapter on a phone
+// stand-in) with the coin balance, the sounds the screens play, and the shipped complete and
+// game-over templates.
 
 #include "engine/assets/AssetLibrary.h"
 #include "engine/ui/Text.h"
@@ -14,18 +15,30 @@
 
 namespace posegame::testing {
 
+/// A phone of channel "huawei" on which every placement of the level screens is ready and
+/// watched, except the story's.
+inline constexpr const char* kLevelPhone = R"({"channel": "huawei",
+    "gameConfig": {"values": {"mggq": "1"}},
+    "ads": {"level_win": {}, "extra_win": {}, "game_win": {}, "restart_game": {},
+            "pass_mfzs": {}}})";
+/// The same on the oppo channel.
+inline constexpr const char* kLevelOppoPhone = R"({"channel": "oppo",
+    "gameConfig": {"values": {"mggq": "1"}},
+    "ads": {"level_win": {}, "extra_win": {}, "game_win": {}, "restart_game": {},
+            "pass_mfzs": {}}})";
+
 class LevelScreenFixture : public ScreenFixture {
 protected:
-    /// The game at level `index` (the preference), its level loaded and in play.
-    GameManager& startAt(int index, int levelCount = 3) {
+    /// The game at level `index` (the preference) on the phone `json`, its level loaded and in
+    /// play.
+    GameManager& startAt(int index, int levelCount = 3, const std::string& json = kLevelPhone) {
         prefs().setInt("LevelIndex", index);
         prefs().setInt("prAppFirstLaunch", 0);
+        usePhone(json);
         coins = &world.createObject("CurrencyManager").addComponent<CurrencyManager>();
         makeAudio({"SuddenReward", "applyingMore", "Fail", "ChestUnlock"});
         GameManager& game = makeGame(levelCount);
-        world.destroyImmediate(ZORAManager::instance->sceneObject());
-        publisher = &world.createObject("ZORAManager").addComponent<RecordingZORAManager>();
-        publisher->mggq_V = 1;
+        makeAdapter();
         auto& library = world.service<engine::AssetLibrary>();
         game.gameCompleteUiPrefab =
             library.loadTemplate("ui/complete").getComponent<BlendShapeCompleteUI>();
