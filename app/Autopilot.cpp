@@ -26,7 +26,6 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
 #include <array>
 #include <iostream>
 #include <vector>
@@ -47,6 +46,9 @@ constexpr float kSatisfied = 0.05f;
 constexpr int kMovesPerStepSize = 24;
 /// Frames a finger rests after landing, so that only the nearest handle keeps it.
 constexpr int kSettleFrames = 3;
+/// Pixels of the kick out of a local best, and the frames it takes.
+constexpr float kKickSize = 160;
+constexpr int kKickFrames = 6;
 
 const std::array<Vec2, 8> kDirections = {Vec2{1, 0},
                                          Vec2{-1, 0},
@@ -264,7 +266,12 @@ engine::Routine Autopilot::nudgeHandle(engine::Ref<posegame::GuidePoint> handle,
     for (int frame = 0; frame < kSettleFrames; ++frame) {
         co_await engine::nextFrame();
     }
+    if (kickNext_ && stillPosing(handle, step)) {
+        const Vec2& direction = kDirections[random_() % kDirections.size()];
+        co_await moveFinger(finger_ + direction * kKickSize, kKickFrames);
+    }
     float best = stillPosing(handle, step) ? shownProgress(*step) : 0;
+    const float start = best;
     for (float size : kStepSizes) {
         for (int round = 0;
              round < kMovesPerStepSize && stillPosing(handle, step) && best >= kSatisfied;
@@ -293,6 +300,7 @@ engine::Routine Autopilot::nudgeHandle(engine::Ref<posegame::GuidePoint> handle,
             }
         }
     }
+    kickNext_ = stillPosing(handle, step) && best >= start - kImprovement;
     touch(engine::InputEventKind::TouchUp, finger_);
     for (int frame = 0; frame < kSettleFrames; ++frame) {
         co_await engine::nextFrame();

@@ -108,6 +108,9 @@ private:
     engine::Vec2 finger_{0};
     int balance_ = -1;
     bool tapFound_ = false;
+    /// The last nudge bettered nothing (a local best, such as a limb behind an obstacle): the
+    /// next one first kicks its handle away in a random direction.
+    bool kickNext_ = false;
 };
 
 }  // namespace app
