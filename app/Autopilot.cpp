@@ -102,7 +102,9 @@ void Autopilot::update() {
     watchLevel();
     watchScreen();
     watchCoins();
-    if (level_ && now() - levelStartTime_ > options.secondsPerLevel) {
+    acceptAdOffer();
+    // Real seconds: a panel that stops game time must not stop the clock that gives up.
+    if (level_ && time().unscaledTime() - levelStartRealTime_ > options.secondsPerLevel) {
         bool solved = level_->isFinished();
         say(fmt::format("level {} {} within {:.0f} s: giving up", game()->levelIndex,
                         solved ? "did not lead on to the next level" : "was not solved",
@@ -133,6 +135,7 @@ void Autopilot::watchLevel() {
             }
         }
         levelStartTime_ = now();
+        levelStartRealTime_ = time().unscaledTime();
         levelStartFrame_ = time().frameCount();
         levelNumber_ = controller->levelIndex;
         auto* playable = dynamic_cast<posegame::BlendShapeLevel*>(loaded);
@@ -401,14 +404,17 @@ engine::Routine Autopilot::tryAdButtons(engine::Ref<posegame::UIManager> screen)
     if (!current || !pressButton(current->sceneObject(), "Restart Button")) {
         co_return;
     }
-    co_await engine::nextFrame();
-    posegame::ZORAManager* adapter = posegame::ZORAManager::instance.get();
-    if (adapter && adapter->IsAdPanelShow()) {
-        say("the ad offer opened: accepting it");
-        pressButton(adapter->adPanel->sceneObject(), "AgainButton");
-    }
     for (int frame = 0; frame < 30; ++frame) {
         co_await engine::nextFrame();
+    }
+}
+
+void Autopilot::acceptAdOffer() {
+    posegame::ZORAManager* adapter = posegame::ZORAManager::instance.get();
+    posegame::AdPanel* panel = adapter ? adapter->adPanel.get() : nullptr;
+    if (panel && adapter->IsAdPanelShow()) {
+        say("the ad offer opened: accepting it");
+        pressButton(panel->sceneObject(), "AgainButton");
     }
 }
 
