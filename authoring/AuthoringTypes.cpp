@@ -7,6 +7,7 @@
 #include "authoring/physics/PhysicsTypes.h"
 #include "authoring/setters/SetterTypes.h"
 #include "authoring/timed/TimedTypes.h"
+#include "authoring/triggers/TriggerTypes.h"
 
 namespace posegame {
 
@@ -18,6 +19,7 @@ void registerAuthoringTypes(engine::TypeRegistry& types) {
     registerMoverTypes(types);
     registerAnimationTypes(types);
     registerPhysicsTypes(types);
+    registerTriggerTypes(types);
 }
 
 }  // namespace posegame

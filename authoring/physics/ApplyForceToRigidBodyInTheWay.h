@@ -2,7 +2,8 @@
 // Kit component: each physics step casts a ray from `from` towards `to` and, at
 // most once per `delayBetweenShots`, pushes the first rigid body in its way at
 // the hit point, showing an optional line effect or effect object for
-// `optionalShotEffectDuration`. Main thread.
+// `optionalShotEffectDuration`. Each enabling points the line effect from `from`
+// to `to` (world positions at that moment). Main thread.
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -11,6 +12,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/reflect/Event.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/render/LineRenderer.h"
 
 namespace posegame {
 
@@ -27,7 +29,7 @@ public:
     float shotMaxDistance = 100;
     engine::ForceMode forceMode = engine::ForceMode::Force;
     /// The line effect drawn along the shot; switched on for each shot.
-    engine::Ref<engine::Component> optionalShotVisualizationEffect;
+    engine::Ref<engine::LineRenderer> optionalShotVisualizationEffect;
     engine::Ref<engine::SceneObject> optionalCustomShotVisualizationEffect;
     /// Seconds the effects stay after a shot.
     float optionalShotEffectDuration = 0.15f;
@@ -36,6 +38,7 @@ public:
     /// Kept for the templates that wire it; nothing invokes it.
     engine::Event<> onHitListeners;
 
+    void onEnable() override;
     void fixedUpdate() override;
 
     static void describe(engine::TypeBuilder<ApplyForceToRigidBodyInTheWay>& type);
