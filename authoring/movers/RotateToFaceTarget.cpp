@@ -6,14 +6,14 @@
 namespace posegame {
 
 void RotateToFaceTarget::onEnable() {
-    bool warned = false;
-    if (bothTargets(warned)) {
+    warned_ = false;  // each enabling reports a missing reference again
+    if (bothTargets(warned_)) {
         KitTween::rotateTo(*rotatedObject, facingRotation(), false, duration, engine::kDefaultEase);
     }
 }
 
 void RotateToFaceTarget::update() {
-    if (rotateConstantlyInUpdate && bothTargets(warnedInUpdate_)) {
+    if (rotateConstantlyInUpdate && bothTargets(warned_)) {
         rotatedObject->setRotation(facingRotation());
     }
 }

@@ -2,8 +2,8 @@
 // Kit component: turns `rotatedObject` to face `targetToFace` (look rotation
 // along the direction between them, world up, then `offset`): tweened on each
 // enabling and, with `rotateConstantlyInUpdate`, set at once each frame. A
-// missing reference is warned (once while it stays missing, each frame) and
-// nothing turns. Main thread.
+// missing reference is warned once per enabling and nothing turns. Main
+// thread.
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -39,7 +39,7 @@ private:
     /// Both references are set; a missing one is warned unless `warned` says it was.
     bool bothTargets(bool& warned);
 
-    bool warnedInUpdate_ = false;
+    bool warned_ = false;
 };
 
 }  // namespace posegame
