@@ -1,35 +1,16 @@
 #pragma once
 // Kit component: each frame until it has fired, invokes `listeners` once every component of
-// `components` is disabled. Empty entries are skipped, so an empty list fires in the first frame.
-// Main thread, update phase.
+// `components` is disabled (see ComponentStateWatch). Main thread, update phase.
 
-#include "authoring/triggers/StateWatch.h"
-#include "engine/core/Component.h"
-#include "engine/core/Ref.h"
-#include "engine/reflect/Event.h"
+#include "authoring/triggers/ComponentStateWatch.h"
 #include "engine/reflect/TypeBuilder.h"
-
-#include <vector>
 
 namespace posegame {
 
-class TriggerEventWhenAllComponentsDisabled : public engine::Component {
+class TriggerEventWhenAllComponentsDisabled : public ComponentStateWatch<false> {
 public:
-    std::vector<engine::Ref<engine::Component>> components;
-    engine::Event<> listeners;
-    /// Set when it fired; it never fires again.
-    bool triggered = false;
-
-    void update() override {
-        StateWatch::check(
-            components, [](const engine::Component& entry) { return !entry.enabled(); }, triggered,
-            listeners);
-    }
-
     static void describe(engine::TypeBuilder<TriggerEventWhenAllComponentsDisabled>& type) {
-        type.field("components", &TriggerEventWhenAllComponentsDisabled::components)
-            .field("listeners", &TriggerEventWhenAllComponentsDisabled::listeners)
-            .field("triggered", &TriggerEventWhenAllComponentsDisabled::triggered);
+        describeWatch(type);
     }
 };
 

@@ -25,7 +25,7 @@
 #include "gameplay/progress/CustomValueProgressProvider.h"
 #include "shell/input/InputManager.h"
 #include "shell/level/Level.h"
-#include "tests/authoring/AuthoringFixture.h"
+#include "tests/authoring/ContactFixture.h"
 
 #include <deque>
 #include <functional>
@@ -33,25 +33,8 @@
 namespace posegame::testing {
 namespace {
 
-class EventTriggersTest : public AuthoringFixture {
+class EventTriggersTest : public ContactFixture {
 protected:
-    /// A static trigger box of size 2 at the origin.
-    engine::SceneObject& zone() {
-        engine::SceneObject& made = object("Zone");
-        auto& box = made.addComponent<engine::BoxCollider>();
-        box.setSize(engine::Vec3(2));
-        box.setIsTrigger(true);
-        return made;
-    }
-    /// A kinematic ball of radius 0.25 far from the zone, moved by its transform.
-    engine::SceneObject& ball(const std::string& name = "Ball") {
-        engine::SceneObject& made = object(name);
-        made.transform().setPosition({-5, 0, 0});
-        made.addComponent<engine::SphereCollider>().setRadius(0.25f);
-        made.addComponent<engine::Rigidbody>().setIsKinematic(true);
-        return made;
-    }
-    void steps(int count) { world.frames(count, world.time().fixedDeltaTime()); }
     /// Counts the invocations of an event without arguments.
     template <class... Args>
     int& counter(engine::Event<Args...>& event) {
