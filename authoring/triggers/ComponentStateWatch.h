@@ -4,12 +4,12 @@
 // first time all of them are enabled (`Enabled` true) or all disabled, sets `triggered` and
 // invokes `listeners`. Main thread, update phase.
 
+#include "authoring/triggers/StateWatch.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/reflect/Event.h"
 #include "engine/reflect/TypeBuilder.h"
 
-#include <algorithm>
 #include <vector>
 
 namespace posegame {
@@ -23,11 +23,9 @@ public:
     bool triggered = false;
 
     void update() override {
-        if (triggered || !std::all_of(components.begin(), components.end(), holds)) {
-            return;
-        }
-        triggered = true;
-        listeners.invoke();
+        StateWatch::check(
+            components, [](const engine::Component& entry) { return entry.enabled() == Enabled; },
+            triggered, listeners);
     }
 
 protected:
@@ -36,11 +34,6 @@ protected:
         type.field("components", &ComponentStateWatch::components)
             .field("listeners", &ComponentStateWatch::listeners)
             .field("triggered", &ComponentStateWatch::triggered);
-    }
-
-private:
-    static bool holds(const engine::Ref<engine::Component>& entry) {
-        return !entry || entry->enabled() == Enabled;
     }
 };
 

@@ -4,13 +4,13 @@
 // of them are active in the hierarchy (`Active` true) or all inactive, sets `triggered` and
 // invokes `listeners`. Main thread, update phase.
 
+#include "authoring/triggers/StateWatch.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/reflect/Event.h"
 #include "engine/reflect/TypeBuilder.h"
 
-#include <algorithm>
 #include <vector>
 
 namespace posegame {
@@ -24,11 +24,10 @@ public:
     bool triggered = false;
 
     void update() override {
-        if (triggered || !std::all_of(objects.begin(), objects.end(), holds)) {
-            return;
-        }
-        triggered = true;
-        listeners.invoke();
+        StateWatch::check(
+            objects,
+            [](const engine::SceneObject& entry) { return entry.activeInHierarchy() == Active; },
+            triggered, listeners);
     }
 
 protected:
@@ -37,11 +36,6 @@ protected:
         type.field("objects", &ObjectStateWatch::objects)
             .field("listeners", &ObjectStateWatch::listeners)
             .field("triggered", &ObjectStateWatch::triggered);
-    }
-
-private:
-    static bool holds(const engine::Ref<engine::SceneObject>& entry) {
-        return !entry || entry->activeInHierarchy() == Active;
     }
 };
 
