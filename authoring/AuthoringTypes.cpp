@@ -2,9 +2,13 @@
 
 #include "authoring/activation/ActivationTypes.h"
 #include "authoring/animation/AnimationTypes.h"
+#include "authoring/effects/EffectTypes.h"
 #include "authoring/motion/MotionTypes.h"
 #include "authoring/movers/MoverTypes.h"
+#include "authoring/paths/PathFollowerTypes.h"
 #include "authoring/physics/PhysicsTypes.h"
+#include "authoring/props/KitPropTypes.h"
+#include "authoring/roads/RoadTypes.h"
 #include "authoring/setters/SetterTypes.h"
 #include "authoring/timed/TimedTypes.h"
 #include "authoring/triggers/TriggerTypes.h"
@@ -19,6 +23,10 @@ void registerAuthoringTypes(engine::TypeRegistry& types) {
     registerMoverTypes(types);
     registerAnimationTypes(types);
     registerPhysicsTypes(types);
+    registerRoadTypes(types);
+    registerPathFollowerTypes(types);
+    registerEffectTypes(types);
+    registerKitPropTypes(types);
     registerTriggerTypes(types);
 }
 

@@ -11,10 +11,9 @@
 namespace posegame {
 
 void ApplyForceToRigidBodyInTheWay::onEnable() {
-    engine::LineRenderer* line = optionalShotVisualizationEffect.get();
-    if (line && from && to) {
-        line->setUseWorldSpace(true);
-        line->setPositions({from->position(), to->position()});
+    if (DrawLineRendererBetween* line = optionalShotVisualizationEffect.get()) {
+        line->from = from;
+        line->to = to;
     }
 }
 
@@ -45,7 +44,7 @@ void ApplyForceToRigidBodyInTheWay::shoot(engine::Vec3 origin, engine::Vec3 dire
     accumulatedTimeSinceLastShot =
         delayBetweenShots > 0 ? std::fmod(accumulatedTimeSinceLastShot, delayBetweenShots) : 0;
     body->addForceAtPosition(direction * forceMagnitude, hit->point, forceMode);
-    if (engine::LineRenderer* line = optionalShotVisualizationEffect.get()) {
+    if (DrawLineRendererBetween* line = optionalShotVisualizationEffect.get()) {
         line->setEnabled(true);
     }
     if (engine::SceneObject* effect = optionalCustomShotVisualizationEffect.get()) {
@@ -58,7 +57,7 @@ void ApplyForceToRigidBodyInTheWay::hideEffectsAfterTheirDuration(float now) {
     if (now - lastShotTimestamp <= optionalShotEffectDuration) {
         return;
     }
-    engine::LineRenderer* line = optionalShotVisualizationEffect.get();
+    DrawLineRendererBetween* line = optionalShotVisualizationEffect.get();
     if (line && line->enabled()) {
         line->setEnabled(false);
     }

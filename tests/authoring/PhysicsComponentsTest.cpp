@@ -1,6 +1,7 @@
 // The kit components that push, add, remove and hinge rigid bodies, in a small physics scene
 // stepped at 1/64 s so that shot timings add up exactly.
 
+#include "authoring/effects/DrawLineRendererBetween.h"
 #include "authoring/physics/AddRigidBody.h"
 #include "authoring/physics/ApplyForce.h"
 #include "authoring/physics/ApplyForceToRigidBodyInTheWay.h"
@@ -61,7 +62,7 @@ protected:
 TEST_F(PhysicsComponentsTest, ABodyInTheRayIsPushedEveryDelayWhileTheEffectsShowBriefly) {
     engine::SceneObject& target = box("Target", {5, 0, 0}, true);
     auto& gun = shooter();
-    auto& line = object("Line").addComponent<Flash<engine::LineRenderer>>();
+    auto& line = object("Line").addComponent<Flash<DrawLineRendererBetween>>();
     line.setEnabled(false);
     line.shown.clear();
     line.hidden.clear();
@@ -86,7 +87,10 @@ TEST_F(PhysicsComponentsTest, ABodyInTheRayIsPushedEveryDelayWhileTheEffectsShow
 }
 
 TEST_F(PhysicsComponentsTest, EnablingPointsTheLineEffectFromTheStartToTheEnd) {
-    auto& line = object("Line").addComponent<engine::LineRenderer>();
+    engine::SceneObject& holder = object("Line");
+    auto& drawn = holder.addComponent<engine::LineRenderer>();
+    auto& line = holder.addComponent<DrawLineRendererBetween>();
+    line.lineRenderer = &drawn;
     auto& gun = inactive<ApplyForceToRigidBodyInTheWay>("Shooter");
     gun.from = &object("From").transform();
     gun.to = &object("To").transform();
@@ -94,8 +98,10 @@ TEST_F(PhysicsComponentsTest, EnablingPointsTheLineEffectFromTheStartToTheEnd) {
     gun.to->setPosition({4, 1, 2});
     gun.optionalShotVisualizationEffect = &line;
     gun.sceneObject().setActive(true);
-    EXPECT_EQ(line.positions(), (std::vector<engine::Vec3>{{0, 1, 0}, {4, 1, 2}}));
-    EXPECT_TRUE(line.useWorldSpace());
+    EXPECT_EQ(line.from.get(), gun.from.get());
+    EXPECT_EQ(line.to.get(), gun.to.get());
+    steps(1);
+    EXPECT_EQ(drawn.positions(), (std::vector<engine::Vec3>{{0, 1, 0}, {4, 1, 2}}));
 }
 
 TEST_F(PhysicsComponentsTest, AColliderWithoutABodyStopsTheRayAndKeepsTheTimerRunning) {

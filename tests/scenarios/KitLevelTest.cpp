@@ -19,7 +19,7 @@ namespace {
 class KitLevelTest : public ShellFixture {
 protected:
     KitLevelTest() {
-        prefs().setInt("LevelIndex", 11);
+        prefs().setInt("LevelIndex", 13);
         prefs().setInt("prAppFirstLaunch", 0);
         world.service<engine::AssetLibrary>().loadScene("Game");
         game = GameManager::Instance.get();
