@@ -11,6 +11,7 @@
 #include "authoring/roads/RoadTypes.h"
 #include "authoring/setters/SetterTypes.h"
 #include "authoring/timed/TimedTypes.h"
+#include "authoring/triggers/TriggerTypes.h"
 
 namespace posegame {
 
@@ -26,6 +27,7 @@ void registerAuthoringTypes(engine::TypeRegistry& types) {
     registerPathFollowerTypes(types);
     registerEffectTypes(types);
     registerKitPropTypes(types);
+    registerTriggerTypes(types);
 }
 
 }  // namespace posegame
