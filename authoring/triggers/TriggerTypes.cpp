@@ -1,6 +1,7 @@
 #include "authoring/triggers/TriggerTypes.h"
 
 #include "authoring/triggers/IsRendererVisible.h"
+#include "authoring/triggers/PlayIfNotDisplayed.h"
 #include "authoring/triggers/ProgressSpeedTrigger.h"
 #include "authoring/triggers/TriggerEvent.h"
 #include "authoring/triggers/TriggerEventOnCollision.h"
@@ -39,6 +40,7 @@ void registerTriggerTypes(engine::TypeRegistry& types) {
     types.add<TriggerEventWhenObjectsActive>("TriggerEventWhenObjectsActive");
     types.add<ProgressSpeedTrigger, ProgressTrigger>("ProgressSpeedTrigger");
     types.add<IsRendererVisible>("IsRendererVisible");
+    types.add<PlayIfNotDisplayed>("PlayIfNotDisplayed");
 }
 
 }  // namespace posegame

@@ -2,6 +2,7 @@
 // InputManager, the all-state watchers, the progress-speed trigger and the small ones.
 
 #include "authoring/triggers/IsRendererVisible.h"
+#include "authoring/triggers/PlayIfNotDisplayed.h"
 #include "authoring/triggers/ProgressSpeedTrigger.h"
 #include "authoring/triggers/TriggerEvent.h"
 #include "authoring/triggers/TriggerEventOnCollision.h"
@@ -393,6 +394,22 @@ TEST_F(EventTriggersTest, RendererVisibilityFollowsTheCameras) {
     renderer.setEnabled(false);
     world.frame();
     EXPECT_FALSE(watch.isVisible);
+}
+
+TEST_F(EventTriggersTest, AnItemsSceneShowsTheFirstTimeOnly) {
+    auto& item = object("Item").addComponent<ItemModel>();
+    for (bool shownBefore : {false, true}) {
+        SCOPED_TRACE(shownBefore ? "shown before" : "first time");
+        auto& scene = inactive<PlayIfNotDisplayed>("Item Scene");
+        scene.itemModel = &item;
+        scene.sceneObject().setActive(true);
+        world.frame();
+        EXPECT_EQ(scene.sceneObject().activeSelf(), !shownBefore);
+        EXPECT_TRUE(item.DidDisplayItem);
+    }
+    auto& orphan = object("Orphan").addComponent<PlayIfNotDisplayed>();
+    world.frame();
+    EXPECT_TRUE(orphan.sceneObject().activeSelf()) << "no item: warned, nothing done";
 }
 
 }  // namespace
