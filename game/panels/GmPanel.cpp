@@ -44,8 +44,9 @@ void GmPanel::start() {
         {clearDataBtn.get(), &GmPanel::OnClearData},
     };
     engine::Ref<GmPanel> self(this);
-    for (auto [button, handler] : wiring) {
+    for (const auto& [button, method] : wiring) {
         if (button) {
+            auto handler = method;  // a copy: lambdas cannot capture structured bindings
             button->onClick().addListener([self, handler] {
                 if (GmPanel* panel = self.get()) {
                     (panel->*handler)();
