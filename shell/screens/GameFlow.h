@@ -11,6 +11,7 @@ namespace posegame {
 
 class Level;
 class UIGameplay;
+class UIManager;
 
 class GameFlow : public engine::Behaviour {
 public:
@@ -21,6 +22,10 @@ public:
     virtual const std::string& getGameName() const = 0;
     /// The loaded level, or nullptr.
     virtual Level* getLoadedLevel() const = 0;
+    /// The level number from which the in-level screen offers the store (VIP) button.
+    virtual int getIndexToStartShowingStoreButton() const = 0;
+    /// The VIP reward track's current reward index; 0 without a track.
+    virtual int getCurrentRewardIndex() const = 0;
 
     virtual void handleLevelStarted() = 0;
     virtual void handleAdvanceLevel(bool shouldTransition, bool shouldIncrementLevelIndex,
@@ -30,6 +35,12 @@ public:
     /// Hides the current screen and makes a new in-level screen current.
     virtual UIGameplay* showGameplayUi() = 0;
     virtual void showProductionDebugConsole() = 0;
+    /// Hides the current screen, unloads the level and makes the store current; nullptr
+    /// without its template.
+    virtual UIManager* showStoreUi() = 0;
+    // Developer navigation of the in-level screen.
+    virtual void loadNextLevel() = 0;
+    virtual void loadPrevLevel() = 0;
 };
 
 }  // namespace posegame
