@@ -23,7 +23,9 @@ constexpr int kCompletionSearchDepth = 5;
 
 void SpeechBubble::awake() {
     rectTransform = getComponent<engine::RectTransform>();
-    text = TransformUtils::find<engine::Text>(&transform(), kTextSearchDepth, true);
+    if (!text) {
+        text = TransformUtils::find<engine::Text>(&transform(), kTextSearchDepth, true);
+    }
 }
 
 void SpeechBubble::advanceSpeechBubble(std::function<void()> actionCallbackToAdvanceSpeech) {

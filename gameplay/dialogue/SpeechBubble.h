@@ -29,8 +29,9 @@ public:
     /// The completion screen's title when a failing reply completes the level.
     static constexpr const char* kRefusalTitle = "拒绝!";
 
-    /// Its own rectangle and the first text under it (depth 5, inactive too), found when
-    /// created.
+    /// Its own rectangle, and, unless content names it, the first text under it (depth 5,
+    /// inactive too), found when created. A reply's text labels its choice button before the
+    /// reply was ever shown, so content names it for replies.
     engine::Ref<engine::RectTransform> rectTransform;
     engine::Ref<engine::Text> text;
     bool failWhenSelected = false;
