@@ -4,7 +4,8 @@
 // sees (where the handles are and what the progress bar shows), presses the complete screen's
 // continue button, and prints one line per event of the level flow. On the first gameplay
 // screen it also presses skip and restart once (accepting the ad offer where one opens), so
-// the run shows the channel's ad placements. A component on its own
+// the run shows the channel's ad placements. In a dialogue it taps the reply that does not fail
+// the level once the choice buttons show. A component on its own
 // scene root; its routine runs in the update phase. Main thread.
 
 #include "engine/core/Behaviour.h"
@@ -12,6 +13,7 @@
 #include "engine/core/Ref.h"
 #include "engine/input/InputEvent.h"
 #include "engine/routine/Routine.h"
+#include "engine/ui/Button.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -25,6 +27,7 @@ class CutScene;
 class GuideCutScene;
 class GuidePoint;
 class Level;
+class SpeechCutScene;
 class UIManager;
 }  // namespace posegame
 
@@ -63,6 +66,10 @@ private:
                                 engine::Ref<posegame::GuideCutScene> step);
     engine::Routine moveFinger(engine::Vec2 to, int frames);
     engine::Routine tapContinue(engine::Ref<posegame::UIManager> screen);
+    /// Taps the choice button whose reply does not fail the level.
+    engine::Routine answerDialogue(engine::Ref<posegame::SpeechCutScene> dialogue);
+    /// A finger down and up at the centre of `button`'s rectangle.
+    engine::Routine tap(engine::Ref<engine::Button> button);
     /// Skip, then restart, on the gameplay screen; the ad offer accepted if it opens.
     engine::Routine tryAdButtons(engine::Ref<posegame::UIManager> screen);
     /// Presses the button under the object named `name` of `root`; false when there is none.
