@@ -124,7 +124,7 @@ TEST_F(HudContinueButtonTest, AStepRequestShowsTheButtonItsRulesAllow) {
         EXPECT_EQ(shown(hud.continueButton), c.continueAfter);
         EXPECT_EQ(shown(hud.skipButton), c.skipAfter);
         // The behaviour is stored whenever the request shows (or shows again) a button.
-        bool stored = c.skipAfter || (c.type == Continue && c.continueAfter && !c.finished);
+        bool stored = c.skipAfter || (c.type == Continue && c.ready && !c.finished);
         EXPECT_EQ(hud.continueButtonBehavior == &behavior, stored);
     }
 }
