@@ -1,6 +1,7 @@
 #include "gameplay/hud/BlendShapeGameplayUI.h"
 
 #include "engine/assets/AssetLibrary.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -133,6 +134,22 @@ TEST_F(BlendShapeGameplayUITest, TheGameplayScreenShowsTheTitleAndACircleOverEac
         *camera, point.controlPoint->position());
     EXPECT_NEAR(circles[0]->rectTransform->anchoredPosition().x, expected.x, 1e-3f);
     EXPECT_NEAR(circles[0]->rectTransform->anchoredPosition().y, expected.y, 1e-3f);
+}
+
+TEST_F(BlendShapeGameplayUITest, TheStartButtonGetsOneListenerHowEverOftenTheHudIsEnabled) {
+    BlendShapeGameplayUI& hud = makeHud();
+    engine::SceneObject& panel = world.createObject("Start Panel", &hud.transform());
+    hud.mainPanelRoot = &panel;
+    hud.startButton =
+        &world.createObject("Start", &panel.transform()).addComponent<engine::Button>();
+    for (int enabling = 0; enabling < 3; ++enabling) {
+        hud.setEnabled(false);
+        hud.setEnabled(true);
+        EXPECT_TRUE(panel.activeSelf());
+    }
+    EXPECT_EQ(hud.startButton->onClick().listenerCount(), 1);
+    hud.startButton->onClick().invoke();
+    EXPECT_FALSE(panel.activeSelf());
 }
 
 }  // namespace
