@@ -353,7 +353,8 @@ engine::Routine Autopilot::answerDialogue(engine::Ref<posegame::SpeechCutScene> 
     }
     engine::Ref<engine::Button> button =
         choice == 0 ? dialogue->topSelectionButton : dialogue->bottomSelectionButton;
-    say(fmt::format("answering line {} with the {} reply", line + 1, choice == 0 ? "top" : "bottom"));
+    say(fmt::format("answering line {} with the {} reply", line + 1,
+                    choice == 0 ? "top" : "bottom"));
     co_await tap(button);
 }
 

@@ -21,7 +21,8 @@ public:
     using ContinueButtonBehavior::handleButtonClicked;
     void handleButtonClicked(engine::Button& button) override;
 
-    static void describe(engine::TypeBuilder<AdvanceBlendShapeCutSceneContinueButtonBehavior>& type) {
+    static void describe(
+        engine::TypeBuilder<AdvanceBlendShapeCutSceneContinueButtonBehavior>& type) {
         type.field("autocomplete", &AdvanceBlendShapeCutSceneContinueButtonBehavior::autocomplete);
     }
 

@@ -24,7 +24,8 @@ public:
     }
 
     static void describe(engine::TypeBuilder<SetSpeechBubbleText>& type) {
-        type.field("bubble", &SetSpeechBubbleText::bubble).field("text", &SetSpeechBubbleText::text);
+        type.field("bubble", &SetSpeechBubbleText::bubble)
+            .field("text", &SetSpeechBubbleText::text);
         type.method("setText", &SetSpeechBubbleText::setText);
     }
 

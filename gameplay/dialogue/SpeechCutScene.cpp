@@ -28,11 +28,15 @@ void setButtonText(engine::Button* button, SpeechBubble* reply) {
     if (!button || !reply || !reply->text) {
         return;
     }
-    auto* label = TransformUtils::find<engine::Text>(&button->transform(), kButtonTextSearchDepth,
-                                                     true);
+    auto* label =
+        TransformUtils::find<engine::Text>(&button->transform(), kButtonTextSearchDepth, true);
     if (label) {
         label->setText(reply->text->text());
     }
+}
+
+SpeechBubble* bubbleAt(const std::vector<engine::Ref<SpeechBubble>>& bubbles, int index) {
+    return index >= 0 && index < static_cast<int>(bubbles.size()) ? bubbles[index].get() : nullptr;
 }
 
 // A reply after which the dialogue goes on to his next line by itself.
@@ -148,15 +152,11 @@ void SpeechCutScene::setButtonsShown(bool shown) {
 }
 
 SpeechBubble* SpeechCutScene::hisLine(int index) const {
-    return index >= 0 && index < static_cast<int>(hisSpeechBubbles.size())
-               ? hisSpeechBubbles[index].get()
-               : nullptr;
+    return bubbleAt(hisSpeechBubbles, index);
 }
 
 SpeechBubble* SpeechCutScene::herReply(int index) const {
-    return index >= 0 && index < static_cast<int>(herSpeechBubbles.size())
-               ? herSpeechBubbles[index].get()
-               : nullptr;
+    return bubbleAt(herSpeechBubbles, index);
 }
 
 void SpeechCutScene::describe(engine::TypeBuilder<SpeechCutScene>& type) {

@@ -371,8 +371,9 @@ void BlendShapeGameplayUI::handleStartButtonClicked() {
 void BlendShapeGameplayUI::handleContinueButtonClicked() {
     ZORAManager* publisher = adapter();
     if (!publisher) {
-        engine::Log::error("BlendShapeGameplayUI: no publisher adapter; the continue button "
-                           "plays no advertisement and does nothing");
+        engine::Log::error(
+            "BlendShapeGameplayUI: no publisher adapter; the continue button "
+            "plays no advertisement and does nothing");
         return;
     }
     engine::Ref<BlendShapeGameplayUI> self = this;
@@ -420,8 +421,9 @@ void BlendShapeGameplayUI::handleVipButtonClick() {
 }
 
 void BlendShapeGameplayUI::handleStoryButtonClick() {
-    engine::Log::warning("BlendShapeGameplayUI: the love-story pack cannot load its latest "
-                         "level yet; the story button does nothing");
+    engine::Log::warning(
+        "BlendShapeGameplayUI: the love-story pack cannot load its latest "
+        "level yet; the story button does nothing");
 }
 
 void BlendShapeGameplayUI::loadPrevLevel() {

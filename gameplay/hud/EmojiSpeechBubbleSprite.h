@@ -19,9 +19,28 @@ namespace posegame {
 class EmojiSpeechBubbleSprite : public OverheadSpeechSprite {
 public:
     enum class EmojiType {
-        Scared, Angry, Hearts, Happy, HeartsBlowKiss, LaughHard, AngrySwearing, Content, Sleep,
-        Crying, ExclamationMark, IceCream, Heart, Shhh, SadTear, BrokenHeart, Dog, Run, Soccer,
-        Fire, StarEyes, Ring
+        Scared,
+        Angry,
+        Hearts,
+        Happy,
+        HeartsBlowKiss,
+        LaughHard,
+        AngrySwearing,
+        Content,
+        Sleep,
+        Crying,
+        ExclamationMark,
+        IceCream,
+        Heart,
+        Shhh,
+        SadTear,
+        BrokenHeart,
+        Dog,
+        Run,
+        Soccer,
+        Fire,
+        StarEyes,
+        Ring
     };
     static constexpr int kEmojiTypeCount = 22;
 

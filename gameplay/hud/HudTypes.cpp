@@ -15,19 +15,28 @@ namespace posegame {
 
 void registerHudTypes(engine::TypeRegistry& types) {
     using Emoji = EmojiSpeechBubbleSprite::EmojiType;
-    types.addEnum<Emoji>(
-        "EmojiType",
-        {{Emoji::Scared, "Scared"},       {Emoji::Angry, "Angry"},
-         {Emoji::Hearts, "Hearts"},       {Emoji::Happy, "Happy"},
-         {Emoji::HeartsBlowKiss, "HeartsBlowKiss"}, {Emoji::LaughHard, "LaughHard"},
-         {Emoji::AngrySwearing, "AngrySwearing"},   {Emoji::Content, "Content"},
-         {Emoji::Sleep, "Sleep"},         {Emoji::Crying, "Crying"},
-         {Emoji::ExclamationMark, "ExclamationMark"}, {Emoji::IceCream, "IceCream"},
-         {Emoji::Heart, "Heart"},         {Emoji::Shhh, "Shhh"},
-         {Emoji::SadTear, "SadTear"},     {Emoji::BrokenHeart, "BrokenHeart"},
-         {Emoji::Dog, "Dog"},             {Emoji::Run, "Run"},
-         {Emoji::Soccer, "Soccer"},       {Emoji::Fire, "Fire"},
-         {Emoji::StarEyes, "StarEyes"},   {Emoji::Ring, "Ring"}});
+    types.addEnum<Emoji>("EmojiType", {{Emoji::Scared, "Scared"},
+                                       {Emoji::Angry, "Angry"},
+                                       {Emoji::Hearts, "Hearts"},
+                                       {Emoji::Happy, "Happy"},
+                                       {Emoji::HeartsBlowKiss, "HeartsBlowKiss"},
+                                       {Emoji::LaughHard, "LaughHard"},
+                                       {Emoji::AngrySwearing, "AngrySwearing"},
+                                       {Emoji::Content, "Content"},
+                                       {Emoji::Sleep, "Sleep"},
+                                       {Emoji::Crying, "Crying"},
+                                       {Emoji::ExclamationMark, "ExclamationMark"},
+                                       {Emoji::IceCream, "IceCream"},
+                                       {Emoji::Heart, "Heart"},
+                                       {Emoji::Shhh, "Shhh"},
+                                       {Emoji::SadTear, "SadTear"},
+                                       {Emoji::BrokenHeart, "BrokenHeart"},
+                                       {Emoji::Dog, "Dog"},
+                                       {Emoji::Run, "Run"},
+                                       {Emoji::Soccer, "Soccer"},
+                                       {Emoji::Fire, "Fire"},
+                                       {Emoji::StarEyes, "StarEyes"},
+                                       {Emoji::Ring, "Ring"}});
     types.add<OverheadSpeechSprite>("OverheadSpeechSprite");
     types.add<EmojiSpeechBubbleSprite, OverheadSpeechSprite>("EmojiSpeechBubbleSprite");
     types.add<TextSpeechBubbleSprite, OverheadSpeechSprite>("TextSpeechBubbleSprite");

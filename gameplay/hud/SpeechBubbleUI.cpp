@@ -36,8 +36,8 @@ T* SpeechBubbleUI::copyOf(const engine::Ref<T>& prefab, engine::Transform& follo
         return nullptr;
     }
     auto& assets = world().service<engine::AssetLibrary>();
-    engine::SceneObject& copy = assets.instantiate(
-        original->sceneObject(), reference->position(), engine::math::kIdentity, reference->parent());
+    engine::SceneObject& copy = assets.instantiate(original->sceneObject(), reference->position(),
+                                                   engine::math::kIdentity, reference->parent());
     auto* bubble = copy.getComponent<T>();
     bubble->followedTransform = &followed;
     bubble->optionalCamera = optionalCamera;
@@ -83,8 +83,7 @@ SpriteSpeechBubbleSprite* SpeechBubbleUI::addSpriteSpeechBubble(
 void SpeechBubbleUI::removeSpeechBubble(const engine::Transform& followedTransform,
                                         bool fastHidingAnimation) {
     std::vector<OverheadSpeechSprite*> bubbles;
-    TransformUtils::findAll<OverheadSpeechSprite>(&transform(), bubbles, kBubbleSearchDepth,
-                                                  false);
+    TransformUtils::findAll<OverheadSpeechSprite>(&transform(), bubbles, kBubbleSearchDepth, false);
     for (OverheadSpeechSprite* bubble : bubbles) {
         if (bubble->followedTransform == &followedTransform) {
             hideSpeechBubble(*bubble, fastHidingAnimation);

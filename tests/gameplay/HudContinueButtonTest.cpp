@@ -111,9 +111,9 @@ TEST_F(HudContinueButtonTest, AStepRequestShowsTheButtonItsRulesAllow) {
     BlendShapeLevel& level = adoptLevel();
     BlendShapeGameplayUI& hud = makeHud();
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "ready " << c.ready << " type " << int(c.type)
-                                        << " continue showing " << c.continueShowing
-                                        << " finished " << c.finished);
+        SCOPED_TRACE(::testing::Message()
+                     << "ready " << c.ready << " type " << int(c.type) << " continue showing "
+                     << c.continueShowing << " finished " << c.finished);
         setContinueReady(c.ready);
         hud.continueButton->sceneObject().setActive(c.continueShowing);
         hud.skipButton->sceneObject().setActive(false);
@@ -222,14 +222,15 @@ TEST_F(HudContinueButtonTest, EachVariantSkipsThenMovesOnItsOwnWay) {
         BlendShapeLevel& level = adoptLevel();
         outcomesOf(level);
         behavior.handleButtonClicked(button);
-        EXPECT_EQ(outcomes(), (std::vector{LevelOutcome::Kind::Skipped,
-                                           LevelOutcome::Kind::AdvanceRequested}));
+        EXPECT_EQ(outcomes(),
+                  (std::vector{LevelOutcome::Kind::Skipped, LevelOutcome::Kind::AdvanceRequested}));
         world.destroyImmediate(level.sceneObject());
     }
     {
         SCOPED_TRACE("outside a level only the button hides");
         buttonObject.setActive(true);
-        auto& loose = world.createObject("Loose").addComponent<AdvanceLevelContinueButtonBehavior>();
+        auto& loose =
+            world.createObject("Loose").addComponent<AdvanceLevelContinueButtonBehavior>();
         loose.handleRewardSkipLevel(&button);
         EXPECT_FALSE(buttonObject.activeSelf());
     }

@@ -143,7 +143,8 @@ TEST_F(SpeechBubbleUITest, DisablingHidesEveryBubbleOfTheObjectOnceAndThenDestro
 TEST_F(SpeechBubbleUITest, ATextBubbleWidensToItsTextAndTwoLinesGetTheSmallerFont) {
     for (const std::string message : {"Hello there", "Hello\nthere"}) {
         SCOPED_TRACE(message);
-        TextSpeechBubbleSprite* bubble = hud->addTextSpeechBubble(head->transform(), message, nullptr);
+        TextSpeechBubbleSprite* bubble =
+            hud->addTextSpeechBubble(head->transform(), message, nullptr);
         ASSERT_NE(bubble, nullptr);
         int templateFontSize = bubble->text->fontSize();
         world.frame();

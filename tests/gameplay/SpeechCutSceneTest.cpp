@@ -48,8 +48,12 @@ protected:
         return bubble->sceneObject().activeSelf();
     }
     static std::string label(const engine::Ref<engine::Button>& button) {
-        return button->sceneObject().transform().child(0)->sceneObject()
-            .getComponent<engine::Text>()->text();
+        return button->sceneObject()
+            .transform()
+            .child(0)
+            ->sceneObject()
+            .getComponent<engine::Text>()
+            ->text();
     }
     bool choicesShown(const SpeechCutScene& step) const {
         return step.buttonCanvas->sceneObject().activeSelf();
