@@ -6,12 +6,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "game/GameManager.h"
 #include "gameplay/cutscenes/AdvanceBlendShapeCutSceneContinueButtonBehavior.h"
 #include "gameplay/cutscenes/AdvanceCutSceneContinueButtonBehavior.h"
 #include "gameplay/cutscenes/AdvanceLevelContinueButtonBehavior.h"
 #include "gameplay/guidepoints/BlendShapeGuidePoint.h"
 #include "gameplay/hud/BlendShapeGameplayUI.h"
 #include "publisher/adapter/ZORAManager.h"
+#include "shell/screens/UIGameplay.h"
 #include "tests/gameplay/LevelFixture.h"
 
 #include <memory>
@@ -252,6 +254,49 @@ TEST_F(HudContinueButtonTest, TheBlendShapeVariantSnapsThePointsAndAdvancesHalfA
         EXPECT_EQ(second->sceneObject().activeSelf(), !autocomplete);
         world.frames(5);
         EXPECT_TRUE(second->sceneObject().activeSelf());
+        world.destroyImmediate(level.sceneObject());
+    }
+}
+
+TEST_F(HudContinueButtonTest, TheFirstFrameHidesTheButtonsThePlayerCannotUseYet) {
+    struct Case {
+        const char* name;
+        int levelIndex;
+        std::string packName;  // empty: not a special level
+        bool vip, story, settings, restart;
+    };
+    const Case cases[] = {
+        {"early level", 1, "", false, false, true, true},
+        {"from the store level on", 5, "", true, false, true, true},
+        {"a pack's level", 7, "Poles", true, false, true, true},
+        {"the story pack's level", 7, "Story", true, false, false, false},
+    };
+    GameManager& game = makeGame();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        game.levelIndex = c.levelIndex;
+        beginLevel();
+        BlendShapeLevel& level = adoptLevel();
+        level.isSpecialLevel = !c.packName.empty();
+        level.specialLevelPackName = c.packName;
+        game.level = &level;
+        engine::SceneObject& screen = world.createObject("Screen");
+        screen.setActive(false);
+        screen.addComponent<UIGameplay>().game = &game;
+        auto& hud = screen.addComponent<BlendShapeGameplayUI>();
+        std::vector<engine::Ref<engine::Button>*> parts = {&hud.vipButton, &hud.storyButton,
+                                                           &hud.settingsButton, &hud.restartButton};
+        for (engine::Ref<engine::Button>* part : parts) {
+            *part =
+                &world.createObject("Button", &screen.transform()).addComponent<engine::Button>();
+        }
+        screen.setActive(true);
+        world.frame();
+        EXPECT_EQ(shown(hud.vipButton), c.vip);
+        EXPECT_EQ(shown(hud.storyButton), c.story);  // no "level_win_mfzs" ad is ready
+        EXPECT_EQ(shown(hud.settingsButton), c.settings);
+        EXPECT_EQ(shown(hud.restartButton), c.restart);
+        world.destroyImmediate(screen);
         world.destroyImmediate(level.sceneObject());
     }
 }
