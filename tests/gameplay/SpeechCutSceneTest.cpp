@@ -3,11 +3,13 @@
 
 #include "gameplay/dialogue/SpeechCutScene.h"
 
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "gameplay/camera/CameraMultiTarget.h"
 #include "gameplay/cutscenes/LevelCompletionCutScene.h"
+#include "gameplay/dialogue/MessageFeedback.h"
 #include "shell/level/PlayerSkillTracker.h"
 #include "tests/gameplay/LevelFixture.h"
 
@@ -135,6 +137,29 @@ TEST_F(SpeechCutSceneTest, AFailingReplyFailsTheLevelASecondLaterUnlessTwoFailur
         EXPECT_EQ(step.currentSpeechIndex, 0);  // the dialogue goes no further
         world.destroyImmediate(level.sceneObject());
     }
+}
+
+TEST_F(SpeechCutSceneTest, AReplyWithWiredCallsContinuesOnlyWhenTheyForceIt) {
+    SpeechCutScene& step = buildDialogue(2, 2);
+    auto& feedback = addObject("Feedback").addComponent<MessageFeedback>();
+    adoptLevel();
+    const engine::TypeInfo* type = world.service<engine::TypeRegistry>().find<MessageFeedback>();
+    SpeechBubble& reply = *step.herSpeechBubbles[0];
+    reply.advanceEvent.persistentCalls().push_back(
+        {&feedback, type->findMethod("setVisible"), engine::MethodArg(true)});
+    world.frames(kTypingFrames + 1);
+
+    step.handleTopButtonClicked();
+    EXPECT_TRUE(feedback.visible);  // the wired call ran
+    world.frames(kReplyFrames + kTypingFrames + 2);
+    EXPECT_EQ(step.currentSpeechIndex, 0);
+    EXPECT_FALSE(shown(step.herSpeechBubbles[0]));
+
+    reply.forceAdvanceSpeechBubble();
+    EXPECT_TRUE(shown(step.herSpeechBubbles[0]));
+    world.frames(kReplyFrames + kTypingFrames + 2);
+    EXPECT_EQ(step.currentSpeechIndex, 1);
+    EXPECT_TRUE(shown(step.hisSpeechBubbles[1]));
 }
 
 TEST_F(SpeechCutSceneTest, ListsTooShortForTheDialogueAreReportedAtLoadAndStopItSafely) {
