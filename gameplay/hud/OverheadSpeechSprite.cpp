@@ -23,10 +23,15 @@ void OverheadSpeechSprite::awake() {
 void OverheadSpeechSprite::start() {
     transform().setLocalScale(engine::Vec3(0));
     auto& tweens = world().service<engine::TweenManager>();
-    engine::tweens::scale(tweens, transform(), 1.0f, kPopInDuration)
-        .setEase(engine::Ease::OutElastic)
-        .setTarget(this);
+    popIn_ = engine::tweens::scale(tweens, transform(), 1.0f, kPopInDuration)
+                 .setEase(engine::Ease::OutElastic)
+                 .setTarget(this);
     startBubble();
+}
+
+void OverheadSpeechSprite::markHiding() {
+    hiding_ = true;
+    popIn_.kill();
 }
 
 void OverheadSpeechSprite::update() {

@@ -9,6 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/routine/Routine.h"
+#include "engine/tween/TweenHandle.h"
 
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
@@ -43,7 +44,8 @@ public:
 
     /// True once SpeechBubbleUI started hiding it; a hidden bubble is not hidden again.
     bool isHiding() const { return hiding_; }
-    void markHiding() { hiding_ = true; }
+    /// Stops the pop-in, so that only the hide scales the bubble from now on.
+    void markHiding();
 
     static void describe(engine::TypeBuilder<OverheadSpeechSprite>& type);
 
@@ -56,6 +58,7 @@ private:
     void place();
 
     bool hiding_ = false;
+    engine::TweenHandle popIn_;
 };
 
 }  // namespace posegame
