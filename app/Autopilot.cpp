@@ -9,10 +9,12 @@
 #include "engine/render/Camera.h"
 #include "engine/routine/Waits.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/GameManager.h"
 #include "gameplay/cutscenes/BlendShapeLevel.h"
 #include "gameplay/cutscenes/GuideCutScene.h"
+#include "gameplay/dialogue/SpeechCutScene.h"
 #include "gameplay/guidepoints/GuidePoint.h"
 #include "gameplay/progress/ProgressManager.h"
 #include "meta/screens/BlendShapeCompleteUI.h"
@@ -222,6 +224,13 @@ engine::Routine Autopilot::playLevels() {
         posegame::BlendShapeLevel* level = playableLevel();
         auto* step =
             level ? dynamic_cast<posegame::GuideCutScene*>(level->currentCutScene.get()) : nullptr;
+        auto* dialogue =
+            level ? dynamic_cast<posegame::SpeechCutScene*>(level->currentCutScene.get()) : nullptr;
+        engine::Canvas* choices = dialogue ? dialogue->buttonCanvas.get() : nullptr;
+        if (choices && choices->sceneObject().activeInHierarchy() && !level->isFinished()) {
+            co_await answerDialogue(dialogue);
+            continue;
+        }
         // Posing starts once the gameplay screen is up (the start screen has been tapped).
         if (step && step->isActiveAndEnabled() && !level->isFinished() &&
             dynamic_cast<posegame::UIGameplay*>(screen)) {
@@ -367,8 +376,43 @@ engine::Routine Autopilot::tapButton(engine::Ref<posegame::UIManager> screen, st
         co_return;
     }
     tapFound_ = true;
-    Vec2 point = rect->screenRect().center();
     say(fmt::format("tapping \"{}\" on the {} screen", button->name(), screen->typeName()));
+    co_await tap(button);
+}
+
+engine::Routine Autopilot::answerDialogue(engine::Ref<posegame::SpeechCutScene> dialogue) {
+    // A player reads both replies first.
+    for (int frame = 0; frame < 45; ++frame) {
+        co_await engine::nextFrame();
+    }
+    if (!dialogue) {
+        co_return;
+    }
+    int line = dialogue->currentSpeechIndex;
+    int choice = 0;
+    for (int candidate : {0, 1}) {
+        std::size_t index = static_cast<std::size_t>(2 * line + candidate);
+        const posegame::SpeechBubble* reply = index < dialogue->herSpeechBubbles.size()
+                                                  ? dialogue->herSpeechBubbles[index].get()
+                                                  : nullptr;
+        if (reply && !reply->failWhenSelected) {
+            choice = candidate;
+            break;
+        }
+    }
+    engine::Ref<engine::Button> button =
+        choice == 0 ? dialogue->topSelectionButton : dialogue->bottomSelectionButton;
+    say(fmt::format("answering line {} with the {} reply", line + 1,
+                    choice == 0 ? "top" : "bottom"));
+    co_await tap(button);
+}
+
+engine::Routine Autopilot::tap(engine::Ref<engine::Button> button) {
+    engine::RectTransform* rect = button ? button->getComponent<engine::RectTransform>() : nullptr;
+    if (!rect) {
+        co_return;
+    }
+    Vec2 point = rect->screenRect().center();
     touch(engine::InputEventKind::TouchDown, point);
     co_await engine::nextFrame();
     touch(engine::InputEventKind::TouchUp, point);

@@ -5,7 +5,8 @@
 // continue button (or the multiplier's claim when the bar shows) and the game-over screen's
 // retry button, and prints one line per event of the level flow, the coins granted and the
 // balance included. On the first gameplay screen it also presses skip and restart once
-// (accepting the ad offer where one opens), so the run shows the channel's ad placements. A
+// (accepting the ad offer where one opens), so the run shows the channel's ad placements. In a
+// dialogue it taps the reply that does not fail the level once the choice buttons show. A
 // component on its own
 // scene root; its routine runs in the update phase. Main thread.
 
@@ -14,6 +15,7 @@
 #include "engine/core/Ref.h"
 #include "engine/input/InputEvent.h"
 #include "engine/routine/Routine.h"
+#include "engine/ui/Button.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -27,6 +29,7 @@ class CutScene;
 class GuideCutScene;
 class GuidePoint;
 class Level;
+class SpeechCutScene;
 class UIManager;
 }  // namespace posegame
 
@@ -70,6 +73,10 @@ private:
     /// one) after the screen faded in; false when there is none.
     engine::Routine tapButton(engine::Ref<posegame::UIManager> screen, std::string name);
     void watchCoins();
+    /// Taps the choice button whose reply does not fail the level.
+    engine::Routine answerDialogue(engine::Ref<posegame::SpeechCutScene> dialogue);
+    /// A finger down and up at the centre of `button`'s rectangle.
+    engine::Routine tap(engine::Ref<engine::Button> button);
     /// Skip, then restart, on the gameplay screen; the ad offer accepted if it opens.
     engine::Routine tryAdButtons(engine::Ref<posegame::UIManager> screen);
     /// Presses the button under the object named `name` of `root`; false when there is none.

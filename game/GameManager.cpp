@@ -270,6 +270,11 @@ bool GameManager::isReviewLevel() const {
     return loaded && loaded->getComponent<RequestReview>();
 }
 
+int GameManager::getCurrentRewardIndex() const {
+    const RewardManager* rewards = RewardManager::Instance.get();
+    return rewards ? rewards->currentRewardIndex : 0;
+}
+
 UIStore* GameManager::showStoreUi() {
     return screens_->replaceLevel(ScreenNavigator::storeScreen);
 }

@@ -13,6 +13,7 @@
 #include "engine/core/Signal.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/routine/Routine.h"
+#include "meta/store/UIStore.h"
 #include "shell/screens/GameFlow.h"
 
 #include <memory>
@@ -35,7 +36,6 @@ class UIComplete;
 class UIGameplay;
 class UIManager;
 class UIModalTextDialog;
-class UIStore;
 class UITransition;
 class VIPRewardUI;
 
@@ -124,6 +124,10 @@ public:
     void setRequireAdWhenNavigatingToNextLevel(bool required) override {
         requireAdWhenNavigatingToNextLevel = required;
     }
+    int getIndexToStartShowingStoreButton() const override {
+        return indexToStartShowingStoreButton;
+    }
+    int getCurrentRewardIndex() const override;
     UIManager* getUi() const;
     bool isSpecialLevelLoaded() const;
     /// The loaded level's pack name, "" without a level.
@@ -195,7 +199,7 @@ public:
     bool isReviewLevel() const;
     // Screens that replace the level: hide the current screen, unload the level and make the
     // new screen current. Without its template: logged, nullptr, the level and screen stay.
-    UIStore* showStoreUi();
+    UIStore* showStoreUi() override;
     VIPRewardUI* showRewardUi();
     SpecialLevelAdUI* showSpecialLevelPackAdUi();
     /// The network-required screen standing in the scene (depth 3), else a new one; it does
@@ -214,8 +218,8 @@ public:
     /// Opens the developer console when its template is set; it does not become current.
     void showProductionDebugConsole() override;
     // Developer navigation of the in-level screen.
-    void loadNextLevel();
-    void loadPrevLevel();
+    void loadNextLevel() override;
+    void loadPrevLevel() override;
     /// Destroys the screen, unloads, sets the level number, waits a frame and loads it.
     engine::Routine debugLoadLevel(int index);
     /// Waits one frame; nothing else.

@@ -188,6 +188,9 @@ void LevelLoader::passOn(const LevelOutcome& outcome) {
         case LevelOutcome::Kind::Skipped:
             game_.handleLevelSkipped();
             break;
+        case LevelOutcome::Kind::AdvanceRequested:
+            game_.handleAdvanceLevel(true, true, true, true);
+            break;
     }
 }
 

@@ -3,6 +3,7 @@
 #include "gameplay/blendshapes/BlendShapeTypes.h"
 #include "gameplay/camera/CameraTypes.h"
 #include "gameplay/cutscenes/CutSceneTypes.h"
+#include "gameplay/dialogue/DialogueTypes.h"
 #include "gameplay/generators/PoseGeneratorTypes.h"
 #include "gameplay/guidepoints/GuidePointTypes.h"
 #include "gameplay/guidepoints/components/GuidePointComponentTypes.h"
@@ -26,6 +27,7 @@ void registerGameplayTypes(engine::TypeRegistry& types) {
     registerHintTypes(types);
     registerCutSceneTypes(types);
     registerHudTypes(types);
+    registerDialogueTypes(types);
 }
 
 }  // namespace posegame

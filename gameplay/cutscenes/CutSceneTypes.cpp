@@ -1,8 +1,12 @@
 #include "gameplay/cutscenes/CutSceneTypes.h"
 
 #include "engine/reflect/TypeRegistry.h"
+#include "gameplay/cutscenes/AdvanceBlendShapeCutSceneContinueButtonBehavior.h"
 #include "gameplay/cutscenes/AdvanceCutScene.h"
+#include "gameplay/cutscenes/AdvanceCutSceneContinueButtonBehavior.h"
 #include "gameplay/cutscenes/AdvanceCutSceneTrigger.h"
+#include "gameplay/cutscenes/AdvanceIKCutSceneContinueButtonBehavior.h"
+#include "gameplay/cutscenes/AdvanceLevelContinueButtonBehavior.h"
 #include "gameplay/cutscenes/AssignCallbackToParentIKCutSceneAdvanceListener.h"
 #include "gameplay/cutscenes/AssignNextCutScene.h"
 #include "gameplay/cutscenes/BlendShapeCutScene.h"
@@ -41,6 +45,15 @@ void registerCutSceneTypes(engine::TypeRegistry& types) {
         "ContinueButtonType",
         {{ContinueButtonType::Continue, "Continue"}, {ContinueButtonType::Skip, "Skip"}});
     types.add<ContinueButtonBehavior>("ContinueButtonBehavior");
+    types.add<AdvanceCutSceneContinueButtonBehavior, ContinueButtonBehavior>(
+        "AdvanceCutSceneContinueButtonBehavior");
+    types.add<AdvanceIKCutSceneContinueButtonBehavior, AdvanceCutSceneContinueButtonBehavior>(
+        "AdvanceIKCutSceneContinueButtonBehavior");
+    types.add<AdvanceBlendShapeCutSceneContinueButtonBehavior,
+              AdvanceCutSceneContinueButtonBehavior>(
+        "AdvanceBlendShapeCutSceneContinueButtonBehavior");
+    types.add<AdvanceLevelContinueButtonBehavior, ContinueButtonBehavior>(
+        "AdvanceLevelContinueButtonBehavior");
     types.add<ShowContinueButtonWithDelay>("ShowContinueButtonWithDelay");
 }
 

@@ -1,13 +1,25 @@
 #include "gameplay/hud/BlendShapeGameplayUI.h"
 
 #include "engine/assets/AssetLibrary.h"
+#include "engine/core/World.h"
 #include "engine/log/Log.h"
+#include "engine/routine/Waits.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiTweens.h"
 #include "gameplay/cutscenes/BlendShapeLevel.h"
+#include "gameplay/cutscenes/CutScene.h"
+#include "gameplay/dialogue/MessageFeedback.h"
 #include "publisher/adapter/ZORAManager.h"
 #include "shell/flags/FeatureFlags.h"
+#include "shell/level/ABConditionalLevelThumbnail.h"
 #include "shell/level/Level.h"
+#include "shell/level/LevelThumbnail.h"
+#include "shell/screens/GameFlow.h"
+#include "shell/screens/UIManager.h"
 #include "shell/utils/TransformUtils.h"
 
 #include <vector>
@@ -17,34 +29,133 @@ namespace posegame {
 namespace {
 
 constexpr int kGuidePointSearchDepth = 15;
+constexpr int kMessageFeedbackSearchDepth = 10;
+constexpr int kThumbnailSearchDepth = 5;
 constexpr int kSpriteSearchDepth = 5;
-// The level is searched among the scene roots and their children.
+// The level and the HUD are searched among the scene roots and their children.
 constexpr int kLevelSearchDepth = 2;
+constexpr const char* kStoryPackName = "Story";
+// Seconds of the thumbnail sequence: the title's fade-in, its fade-out, the thumbnail's fade-in.
+constexpr float kTitleFadeInDuration = 0.25f;
+constexpr float kTitleFadeOutDuration = 0.5f;
+constexpr float kThumbnailFadeInDuration = 0.25f;
 
-void hide(engine::SceneObject* object) {
-    if (object) {
-        object->setActive(false);
+template <class T>
+void setShown(const engine::Ref<T>& part, bool shown) {
+    if (T* found = part.get()) {
+        if constexpr (std::is_same_v<T, engine::SceneObject>) {
+            found->setActive(shown);
+        } else {
+            found->sceneObject().setActive(shown);
+        }
     }
+}
+
+ZORAManager* adapter() {
+    return ZORAManager::instance.get();
+}
+
+bool isAdReady(const char* placement) {
+    ZORAManager* publisher = adapter();
+    return publisher && publisher->CheckAdReady(placement);
+}
+
+bool isFreeChannel() {
+    ZORAManager* publisher = adapter();
+    return publisher && publisher->GetChannel();
+}
+
+bool flagSet(bool FeatureFlags::*flag) {
+    const FeatureFlags* flags = FeatureFlags::Instance.get();
+    return flags && flags->*flag;
 }
 
 }  // namespace
 
+BlendShapeGameplayUI* BlendShapeGameplayUI::findNear(engine::World& world) {
+    return TransformUtils::findInScene<BlendShapeGameplayUI>(world, kLevelSearchDepth, false);
+}
+
+GameFlow* BlendShapeGameplayUI::controller() const {
+    return UIManager::gameFlowOf(*this);
+}
+
 void BlendShapeGameplayUI::awake() {
     auto* level = dynamic_cast<BlendShapeLevel*>(
         TransformUtils::findInScene<Level>(world(), kLevelSearchDepth, false));
-    if (!level) {
-        return;
+    if (level) {
+        engine::Text* title = titleText.get();
+        if (title && !level->title.empty()) {
+            title->setText(level->title);
+        }
+        updateGuidePoints(*level);
     }
-    engine::Text* title = titleText.get();
-    if (title && !level->title.empty()) {
-        title->setText(level->title);
+    if (!isAdReady(kContinuePlacement)) {
+        setShown(continueButton, false);
     }
-    updateGuidePoints(*level);
+    setShown(continueTip, false);
+    setShown(skipButton, false);
+}
+
+void BlendShapeGameplayUI::onEnable() {
+    engine::Button* start = startButton.get();
+    if (start && !startListenerAdded_) {
+        startListenerAdded_ = true;
+        engine::Ref<BlendShapeGameplayUI> self = this;
+        start->onClick().addListener([self] {
+            if (BlendShapeGameplayUI* hud = self.get()) {
+                hud->handleStartButtonClicked();
+            }
+        });
+    }
+    setShown(mainPanelRoot, true);
+    if (ZORAManager* publisher = adapter()) {
+        publisher->ShowAdBanner();
+    }
+    startRoutine(showContinueTipAfterDelay());
+}
+
+engine::Routine BlendShapeGameplayUI::showContinueTipAfterDelay() {
+    co_await engine::seconds(kContinueTipDelay);
+    setShown(continueTip, true);
+}
+
+void BlendShapeGameplayUI::start() {
+    GameFlow* flow = controller();
+    if (flow && flow->getLevelIndex() < flow->getIndexToStartShowingStoreButton() &&
+        flow->getCurrentRewardIndex() == 0) {
+        hideVipButton();
+    }
+    Level* level = flow ? flow->getLoadedLevel() : nullptr;
+    if (level && level->isSpecialLevel) {
+        setShown(storyButton, false);
+        if (level->specialLevelPackName == kStoryPackName) {
+            setShown(settingsButton, false);
+            setShown(restartButton, false);
+        }
+    }
+    if (flagSet(&FeatureFlags::showDebugLevelNavigationButtons)) {
+        setShown(debugNavigationLeftButton, true);
+        setShown(debugNavigationRightButton, true);
+        setShown(debugNavigationCutSceneRightButton, true);
+    }
+    if (!isAdReady(kStoryPlacement)) {
+        setShown(storyButton, false);
+    }
+    if (isFreeChannel()) {
+        startRoutine(showMetaButtonsAfterDelay());
+    }
+}
+
+engine::Routine BlendShapeGameplayUI::showMetaButtonsAfterDelay() {
+    co_await engine::seconds(kFreeChannelButtonsDelay);
+    setShown(storyButton, true);
+    setShown(vipButton, true);
+    setShown(storeButton, true);
 }
 
 GuidePointSprite* BlendShapeGameplayUI::getGuidePointSprite() const {
-    const FeatureFlags* flags = FeatureFlags::Instance.get();
-    bool thick = flags && flags->useThickerCircleHints;
+    bool thick = flagSet(&FeatureFlags::useThickerCircleHints);
     return (thick ? thickGuidePointImage : thinGuidePointImage).get();
 }
 
@@ -61,6 +172,19 @@ void BlendShapeGameplayUI::hideAllGuidePointSprites() {
 
 void BlendShapeGameplayUI::updateGuidePoints(BlendShapeLevel& level) {
     hideAllGuidePointSprites();
+    std::vector<MessageFeedbackText*> texts;
+    TransformUtils::findAll<MessageFeedbackText>(&transform(), texts, kSpriteSearchDepth, true);
+    for (MessageFeedbackText* text : texts) {
+        if (messageFeedbackText != text) {
+            world().destroy(text->sceneObject());
+        }
+    }
+    addGuidePointSprites(level);
+    addMessageFeedbackTexts(level);
+    showLevelThumbnail(level);
+}
+
+void BlendShapeGameplayUI::addGuidePointSprites(BlendShapeLevel& level) {
     std::vector<GuidePoint*> points;
     TransformUtils::findAll<GuidePoint>(&level.transform(), points, kGuidePointSearchDepth, false);
     std::erase_if(points, [](const GuidePoint* point) { return point->hideGuidePointSprite; });
@@ -84,6 +208,85 @@ void BlendShapeGameplayUI::updateGuidePoints(BlendShapeLevel& level) {
     }
 }
 
+void BlendShapeGameplayUI::addMessageFeedbackTexts(BlendShapeLevel& level) {
+    std::vector<MessageFeedback*> feedbacks;
+    TransformUtils::findAll<MessageFeedback>(&level.transform(), feedbacks,
+                                             kMessageFeedbackSearchDepth, false);
+    const MessageFeedbackText* original = messageFeedbackText.get();
+    if (!original) {
+        if (!feedbacks.empty()) {
+            engine::Log::warning("BlendShapeGameplayUI '" + name() +
+                                 "' has no messageFeedbackText template: the level's messages "
+                                 "show no text");
+        }
+        return;
+    }
+    auto& assets = world().service<engine::AssetLibrary>();
+    const engine::Transform& at = original->transform();
+    for (MessageFeedback* feedback : feedbacks) {
+        engine::SceneObject& copy =
+            assets.instantiate(original->sceneObject(), at.position(), at.rotation(), at.parent());
+        copy.getComponent<MessageFeedbackText>()->messageFeedback = feedback;
+        copy.setActive(true);
+    }
+}
+
+void BlendShapeGameplayUI::showLevelThumbnail(BlendShapeLevel& level) {
+    engine::Image* container = levelThumbnailContainer.get();
+    setShown(levelThumbnailContainer, false);
+    if (engine::Text* title = titleText.get()) {
+        title->setColor(engine::Color::white());
+    }
+    const auto* thumbnail =
+        TransformUtils::find<LevelThumbnail>(&level.transform(), kThumbnailSearchDepth, false);
+    if (!thumbnail || (dynamic_cast<const ABConditionalLevelThumbnail*>(thumbnail) &&
+                       !flagSet(&FeatureFlags::showLevelThumbnailsOnFirstLevels))) {
+        return;
+    }
+    if (engine::Image* image = levelThumbnailImage.get()) {
+        image->setSprite(thumbnail->sprite);
+        image->setColor(thumbnail->color);
+    }
+    if (container) {
+        container->sceneObject().setActive(true);
+        if (thumbnail->bgColor != engine::Color::white()) {
+            container->setColor(thumbnail->bgColor);
+        }
+    }
+    if (thumbnail->delayBeforeShowing > 0) {
+        playThumbnailDelay(*thumbnail);
+    }
+}
+
+void BlendShapeGameplayUI::playThumbnailDelay(const LevelThumbnail& thumbnail) {
+    auto& tweens = world().service<engine::TweenManager>();
+    engine::Text* title = titleText.get();
+    engine::Image* container = levelThumbnailContainer.get();
+    engine::Image* image = levelThumbnailImage.get();
+    engine::Sequence sequence = tweens.sequence();
+    if (title) {
+        sequence.append(engine::tweens::fade(tweens, *title, 1, kTitleFadeInDuration));
+    }
+    for (engine::Image* part : {container, image}) {
+        if (part) {
+            sequence.append(engine::tweens::fade(tweens, *part, 0, 0));
+        }
+    }
+    sequence.appendInterval(thumbnail.delayBeforeShowing);
+    if (title) {
+        sequence.append(engine::tweens::fade(tweens, *title, 0, kTitleFadeOutDuration));
+    }
+    bool first = true;
+    for (engine::Image* part : {container, image}) {
+        if (part) {
+            engine::Tween fadeIn = engine::tweens::fade(tweens, *part, 1, kThumbnailFadeInDuration);
+            first ? sequence.append(fadeIn) : sequence.join(fadeIn);
+            first = false;
+        }
+    }
+    sequence.setTarget(this);
+}
+
 bool BlendShapeGameplayUI::isActive(const engine::Ref<engine::Button>& button) {
     engine::Button* found = button.get();
     return found && found->sceneObject().activeSelf();
@@ -91,6 +294,7 @@ bool BlendShapeGameplayUI::isActive(const engine::Ref<engine::Button>& button) {
 
 void BlendShapeGameplayUI::showContinueButton(ContinueButtonBehavior* behavior,
                                               ContinueButtonType type) {
+    hideStoryButton();
     Level* level = TransformUtils::findInScene<Level>(world(), kLevelSearchDepth, false);
     if (level && level->isFinished()) {
         return;
@@ -102,13 +306,10 @@ void BlendShapeGameplayUI::showContinueButton(ContinueButtonBehavior* behavior,
         }
         target = skipButton.get();
     } else {
-        ZORAManager* adapter = ZORAManager::instance.get();
-        if (!adapter || !adapter->CheckAdReady(kContinuePlacement)) {
+        if (!isAdReady(kContinuePlacement)) {
             return;
         }
-        if (engine::Button* skip = skipButton.get()) {
-            skip->sceneObject().setActive(false);
-        }
+        setShown(skipButton, false);
         target = continueButton.get();
     }
     if (!target) {
@@ -116,28 +317,172 @@ void BlendShapeGameplayUI::showContinueButton(ContinueButtonBehavior* behavior,
     }
     continueButtonBehavior = behavior;
     target->sceneObject().setActive(true);
+    slideIn(*target);
     if (behavior) {
         behavior->handleButtonShown(*target);
     }
 }
 
+void BlendShapeGameplayUI::slideIn(engine::Button& target) {
+    auto* rect = target.getComponent<engine::RectTransform>();
+    if (!rect) {
+        return;
+    }
+    engine::Vec2 shown = rect->anchoredPosition();
+    rect->setAnchoredPosition({rect->rect().width() / 2, shown.y});
+    auto& tweens = world().service<engine::TweenManager>();
+    engine::tweens::anchorPosX(tweens, *rect, shown.x, kSlideInDuration).setTarget(rect);
+}
+
 void BlendShapeGameplayUI::hideContinueButton() {
-    hide(continueTip.get());
-    if (engine::Button* skip = skipButton.get()) {
-        hide(&skip->sceneObject());
+    setShown(continueTip, false);
+    setShown(skipButton, false);
+}
+
+void BlendShapeGameplayUI::hideVipButton() {
+    if (!isFreeChannel()) {
+        setShown(vipButton, false);
+    }
+}
+
+void BlendShapeGameplayUI::doHideVipButtonWithDelay(float delay) {
+    startRoutine(hideVipButtonAfter(delay));
+}
+
+engine::Routine BlendShapeGameplayUI::hideVipButtonAfter(float delay) {
+    co_await engine::seconds(delay);
+    hideVipButton();
+}
+
+void BlendShapeGameplayUI::hideStoryButton() {
+    GameFlow* flow = controller();
+    if (!isFreeChannel() && flow && flow->getLevelIndex() <= kLastLevelWithoutStory) {
+        setShown(storyButton, false);
+    }
+}
+
+void BlendShapeGameplayUI::handleStartButtonClicked() {
+    setShown(mainPanelRoot, false);
+    if (ZORAManager* publisher = adapter()) {
+        publisher->OnTjStartLevel();
+    }
+}
+
+void BlendShapeGameplayUI::handleContinueButtonClicked() {
+    ZORAManager* publisher = adapter();
+    if (!publisher) {
+        engine::Log::error(
+            "BlendShapeGameplayUI: no publisher adapter; the continue button "
+            "plays no advertisement and does nothing");
+        return;
+    }
+    engine::Ref<BlendShapeGameplayUI> self = this;
+    publisher->OnShowAd(kContinuePlacement, [self] {
+        if (BlendShapeGameplayUI* hud = self.get()) {
+            hud->rewardContinue();
+        }
+    });
+}
+
+void BlendShapeGameplayUI::rewardContinue() {
+    if (ZORAManager* publisher = adapter()) {
+        publisher->OnTjCustom("ad_video_ready", "ad_pos", kContinuePlacement);
+    }
+    ContinueButtonBehavior* behavior = continueButtonBehavior.get();
+    if (!behavior) {
+        if (GameFlow* flow = controller()) {
+            flow->handleAdvanceLevel(true, true, true, true);
+        }
+        return;
+    }
+    if (engine::Button* button = continueButton.get()) {
+        behavior->handleButtonClicked(*button, ContinueButtonType::Continue);
+    }
+}
+
+void BlendShapeGameplayUI::handleSkipButtonClicked() {
+    ContinueButtonBehavior* behavior = continueButtonBehavior.get();
+    engine::Button* button = skipButton.get();
+    if (behavior && button) {
+        behavior->handleButtonClicked(*button, ContinueButtonType::Skip);
+    }
+}
+
+void BlendShapeGameplayUI::handleSettingsClick() {
+    if (ZORAManager* publisher = adapter()) {
+        publisher->ShowSettingPanel();
+    }
+}
+
+void BlendShapeGameplayUI::handleVipButtonClick() {
+    if (GameFlow* flow = controller()) {
+        flow->showStoreUi();
+    }
+}
+
+void BlendShapeGameplayUI::handleStoryButtonClick() {
+    engine::Log::warning(
+        "BlendShapeGameplayUI: the love-story pack cannot load its latest "
+        "level yet; the story button does nothing");
+}
+
+void BlendShapeGameplayUI::loadPrevLevel() {
+    if (GameFlow* flow = controller()) {
+        flow->loadPrevLevel();
+    }
+}
+
+void BlendShapeGameplayUI::loadNextLevel() {
+    if (GameFlow* flow = controller()) {
+        flow->loadNextLevel();
+    }
+}
+
+void BlendShapeGameplayUI::debugAdvanceCutScene() {
+    GameFlow* flow = controller();
+    auto* level = dynamic_cast<BlendShapeLevel*>(flow ? flow->getLoadedLevel() : nullptr);
+    if (CutScene* current = level ? level->currentCutScene.get() : nullptr) {
+        current->advanceCutScene();
     }
 }
 
 void BlendShapeGameplayUI::describe(engine::TypeBuilder<BlendShapeGameplayUI>& type) {
-    type.field("thinGuidePointImage", &BlendShapeGameplayUI::thinGuidePointImage)
-        .field("thickGuidePointImage", &BlendShapeGameplayUI::thickGuidePointImage)
-        .field("titleText", &BlendShapeGameplayUI::titleText)
-        .field("continueButton", &BlendShapeGameplayUI::continueButton)
-        .field("skipButton", &BlendShapeGameplayUI::skipButton)
-        .field("continueTip", &BlendShapeGameplayUI::continueTip);
-    type.method("hideContinueButton", &BlendShapeGameplayUI::hideContinueButton)
-        .method("handleLevelFinished", &BlendShapeGameplayUI::handleLevelFinished)
-        .method("hideAllGuidePointSprites", &BlendShapeGameplayUI::hideAllGuidePointSprites);
+    using B = BlendShapeGameplayUI;
+    type.field("thinGuidePointImage", &B::thinGuidePointImage)
+        .field("thickGuidePointImage", &B::thickGuidePointImage)
+        .field("messageFeedbackText", &B::messageFeedbackText)
+        .field("titleText", &B::titleText)
+        .field("continueButton", &B::continueButton)
+        .field("skipButton", &B::skipButton)
+        .field("continueTip", &B::continueTip)
+        .field("levelThumbnailContainer", &B::levelThumbnailContainer)
+        .field("levelThumbnailImage", &B::levelThumbnailImage)
+        .field("vipButton", &B::vipButton)
+        .field("storyButton", &B::storyButton)
+        .field("storeButton", &B::storeButton)
+        .field("restartButton", &B::restartButton)
+        .field("settingsButton", &B::settingsButton)
+        .field("startButton", &B::startButton)
+        .field("debugNavigationLeftButton", &B::debugNavigationLeftButton)
+        .field("debugNavigationRightButton", &B::debugNavigationRightButton)
+        .field("debugNavigationCutSceneRightButton", &B::debugNavigationCutSceneRightButton)
+        .field("mainPanelRoot", &B::mainPanelRoot)
+        .field("touchEnabled", &B::touchEnabled)
+        .field("settingsUiPrefab", &B::settingsUiPrefab);
+    type.method("hideContinueButton", &B::hideContinueButton)
+        .method("handleLevelFinished", &B::handleLevelFinished)
+        .method("hideAllGuidePointSprites", &B::hideAllGuidePointSprites)
+        .method("hideVipButton", &B::hideVipButton)
+        .method("doHideVipButtonWithDelay", &B::doHideVipButtonWithDelay)
+        .method("hideStoryButton", &B::hideStoryButton)
+        .method("handleContinueButtonClicked", &B::handleContinueButtonClicked)
+        .method("handleSkipButtonClicked", &B::handleSkipButtonClicked)
+        .method("handleSettingsClick", &B::handleSettingsClick)
+        .method("handleVipButtonClick", &B::handleVipButtonClick)
+        .method("handleStoryButtonClick", &B::handleStoryButtonClick)
+        .method("loadPrevLevel", &B::loadPrevLevel)
+        .method("loadNextLevel", &B::loadNextLevel)
+        .method("debugAdvanceCutScene", &B::debugAdvanceCutScene);
 }
 
 }  // namespace posegame

@@ -18,9 +18,10 @@ class SpecialLevelPackManager;
 class UITransition;
 class UnlockableItemModel;
 
-/// How a level, or one of its steps, says the level ended.
+/// How a level, or one of its steps, says the level ended (or, AdvanceRequested, that the
+/// player moves on to the next level from within it).
 struct LevelOutcome {
-    enum class Kind { Completed, Failed, Skipped };
+    enum class Kind { Completed, Failed, Skipped, AdvanceRequested };
     Kind kind = Kind::Completed;
     /// Why it failed; empty otherwise.
     std::string reason;

@@ -13,6 +13,7 @@ namespace posegame {
 class Level;
 class LevelDefinitionList;
 class UIGameplay;
+class UIManager;
 
 class GameFlow : public engine::Behaviour {
 public:
@@ -43,6 +44,11 @@ public:
     virtual void transitionToNextLevel(bool shouldTransition, bool showAd,
                                        Level* optionalLevelPrefab) = 0;
 
+    /// The level number from which the in-level screen offers the store (VIP) button.
+    virtual int getIndexToStartShowingStoreButton() const = 0;
+    /// The VIP reward track's current reward index; 0 without a track.
+    virtual int getCurrentRewardIndex() const = 0;
+
     virtual void handleLevelStarted() = 0;
     virtual void handleAdvanceLevel(bool shouldTransition, bool shouldIncrementLevelIndex,
                                     bool allowShowingRewadUi, bool showAd) = 0;
@@ -51,6 +57,12 @@ public:
     /// Hides the current screen and makes a new in-level screen current.
     virtual UIGameplay* showGameplayUi() = 0;
     virtual void showProductionDebugConsole() = 0;
+    /// Hides the current screen, unloads the level and makes the store current; nullptr
+    /// without its template.
+    virtual UIManager* showStoreUi() = 0;
+    // Developer navigation of the in-level screen.
+    virtual void loadNextLevel() = 0;
+    virtual void loadPrevLevel() = 0;
 };
 
 }  // namespace posegame

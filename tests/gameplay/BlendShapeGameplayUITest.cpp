@@ -1,13 +1,16 @@
 #include "gameplay/hud/BlendShapeGameplayUI.h"
 
 #include "engine/assets/AssetLibrary.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "gameplay/dialogue/MessageFeedback.h"
 #include "gameplay/guidepoints/GuidePoint.h"
 #include "gameplay/guidepoints/TouchPlane.h"
 #include "gameplay/hints/GuidePointSprite.h"
+#include "gameplay/hud/MessageFeedbackText.h"
 #include "shell/utils/TransformUtils.h"
 #include "tests/gameplay/LevelFixture.h"
 
@@ -133,6 +136,52 @@ TEST_F(BlendShapeGameplayUITest, TheGameplayScreenShowsTheTitleAndACircleOverEac
         *camera, point.controlPoint->position());
     EXPECT_NEAR(circles[0]->rectTransform->anchoredPosition().x, expected.x, 1e-3f);
     EXPECT_NEAR(circles[0]->rectTransform->anchoredPosition().y, expected.y, 1e-3f);
+}
+
+TEST_F(BlendShapeGameplayUITest, EachLevelMessageGetsATextThatFollowsOnlyItsChanges) {
+    beginLevel();
+    auto& feedback = addObject("Message").addComponent<MessageFeedback>();
+    feedback.message = "Careful!";
+    BlendShapeLevel& level = adoptLevel();
+    BlendShapeGameplayUI& hud = makeHud();
+    engine::SceneObject& original = world.createObject("Feedback", &hud.transform());
+    original.setActive(false);
+    auto& templateText = original.addComponent<MessageFeedbackText>();
+    templateText.text = &original.addComponent<engine::Text>();
+    hud.messageFeedbackText = &templateText;
+
+    for (int update = 0; update < 2; ++update) {
+        hud.updateGuidePoints(level);  // a second update replaces the text
+        world.frame();
+    }
+    std::vector<MessageFeedbackText*> texts;
+    TransformUtils::findAll<MessageFeedbackText>(&hud.transform(), texts, 5, false);
+    ASSERT_EQ(texts.size(), 1u);
+    engine::Text& text = *texts[0]->text;
+    EXPECT_EQ(text.text(), "Careful!");
+    EXPECT_TRUE(text.enabled());  // the template's state stands until the first change
+    const std::pair<bool, bool> steps[] = {{true, true}, {false, false}, {false, false}};
+    for (auto [visible, enabled] : steps) {
+        feedback.setVisible(visible);
+        world.frame();
+        EXPECT_EQ(text.enabled(), enabled);
+    }
+}
+
+TEST_F(BlendShapeGameplayUITest, TheStartButtonGetsOneListenerHowEverOftenTheHudIsEnabled) {
+    BlendShapeGameplayUI& hud = makeHud();
+    engine::SceneObject& panel = world.createObject("Start Panel", &hud.transform());
+    hud.mainPanelRoot = &panel;
+    hud.startButton =
+        &world.createObject("Start", &panel.transform()).addComponent<engine::Button>();
+    for (int enabling = 0; enabling < 3; ++enabling) {
+        hud.setEnabled(false);
+        hud.setEnabled(true);
+        EXPECT_TRUE(panel.activeSelf());
+    }
+    EXPECT_EQ(hud.startButton->onClick().listenerCount(), 1);
+    hud.startButton->onClick().invoke();
+    EXPECT_FALSE(panel.activeSelf());
 }
 
 }  // namespace
