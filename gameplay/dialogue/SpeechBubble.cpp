@@ -8,6 +8,7 @@
 #include "gameplay/cutscenes/LevelCompletionCutScene.h"
 #include "shell/level/Level.h"
 #include "shell/level/PlayerSkillTracker.h"
+#include "shell/screens/TitleCompletionUICustomization.h"
 #include "shell/utils/TransformUtils.h"
 
 #include <fmt/format.h>
@@ -71,10 +72,8 @@ bool SpeechBubble::completeLevelWithRefusal() {
     if (!completion) {
         return false;
     }
-    engine::Log::warning(fmt::format(
-        "SpeechBubble '{}': the completion screen cannot take the title \"{}\" yet; the level "
-        "completes with its usual title",
-        name(), kRefusalTitle));
+    level->sceneObject().addComponent<TitleCompletionUICustomization>().title =
+        std::string(kRefusalTitle);
     completion->delayBeforeShowingConfetti = 0;
     completion->delayBeforeCompletion = 0;
     completion->sceneObject().setActive(true);

@@ -6,7 +6,6 @@
 #include "engine/ui/Text.h"
 #include "gameplay/hud/ProgressionCircle.h"
 #include "gameplay/hud/ProgressionPanel.h"
-#include "meta/screens/CompletionUICustomization.h"
 #include "meta/screens/CurrencyMultiplier.h"
 #include "publisher/adapter/ZORAManager.h"
 #include "shell/coins/CurrencyPanel.h"
@@ -15,6 +14,7 @@
 #include "shell/level/Level.h"
 #include "shell/level/LevelDefinitionList.h"
 #include "shell/level/UnlockableItemModel.h"
+#include "shell/screens/CompletionUICustomization.h"
 #include "shell/screens/GameFlow.h"
 
 namespace posegame {

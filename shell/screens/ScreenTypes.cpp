@@ -3,6 +3,7 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "shell/screens/MockAdUI.h"
 #include "shell/screens/SettingsDialogUI.h"
+#include "shell/screens/TitleCompletionUICustomization.h"
 #include "shell/screens/TransitionFade.h"
 #include "shell/screens/UIComplete.h"
 #include "shell/screens/UIGameplay.h"
@@ -17,6 +18,9 @@ namespace posegame {
 
 void registerScreenTypes(engine::TypeRegistry& types) {
     types.add<UIManager>("UIManager");
+    types.add<CompletionUICustomization>("CompletionUICustomization");
+    types.add<TitleCompletionUICustomization, CompletionUICustomization>(
+        "TitleCompletionUICustomization");
     types.add<UIStart, UIManager>("UIStart");
     types.add<UIGameplay, UIManager>("UIGameplay");
     types.add<UIComplete, UIManager>("UIComplete");

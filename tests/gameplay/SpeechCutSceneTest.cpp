@@ -11,6 +11,7 @@
 #include "gameplay/cutscenes/LevelCompletionCutScene.h"
 #include "gameplay/dialogue/MessageFeedback.h"
 #include "shell/level/PlayerSkillTracker.h"
+#include "shell/screens/TitleCompletionUICustomization.h"
 #include "tests/gameplay/LevelFixture.h"
 
 #include <string>
@@ -132,7 +133,9 @@ TEST_F(SpeechCutSceneTest, AFailingReplyFailsTheLevelASecondLaterUnlessTwoFailur
         if (refused) {
             EXPECT_EQ(completion->delayBeforeCompletion, 0);
             EXPECT_EQ(completion->delayBeforeShowingConfetti, 0);
-            EXPECT_TRUE(log.mentions(SpeechBubble::kRefusalTitle));
+            auto* title = level.getComponent<TitleCompletionUICustomization>();
+            ASSERT_NE(title, nullptr);
+            EXPECT_EQ(title->title, SpeechBubble::kRefusalTitle);
         }
         EXPECT_EQ(step.currentSpeechIndex, 0);  // the dialogue goes no further
         world.destroyImmediate(level.sceneObject());

@@ -7,8 +7,8 @@
 #include "gameplay/hud/ProgressionPanel.h"
 #include "meta/packs/LoveStoryLevelPackManager.h"
 #include "meta/screens/CurrencyMultiplier.h"
-#include "meta/screens/TitleCompletionUICustomization.h"
 #include "shell/level/UnlockableItemModel.h"
+#include "shell/screens/TitleCompletionUICustomization.h"
 #include "tests/meta/LevelScreenFixture.h"
 
 #include <gmock/gmock.h>

@@ -7,11 +7,11 @@
 
 namespace posegame {
 
-class BlendShapeCompleteUI;
+class UIComplete;
 
 class CompletionUICustomization : public engine::Component {
 public:
-    virtual void customize(BlendShapeCompleteUI& ui) {}
+    virtual void customize(UIComplete& ui) {}
 
     static void describe(engine::TypeBuilder<CompletionUICustomization>& type) {}
 };

@@ -1,7 +1,7 @@
 #pragma once
 // Level-template component: the level-complete screen's title becomes `title`.
 
-#include "meta/screens/CompletionUICustomization.h"
+#include "shell/screens/CompletionUICustomization.h"
 
 #include <string>
 
@@ -11,7 +11,7 @@ class TitleCompletionUICustomization : public CompletionUICustomization {
 public:
     std::string title;
 
-    void customize(BlendShapeCompleteUI& ui) override;
+    void customize(UIComplete& ui) override;
 
     static void describe(engine::TypeBuilder<TitleCompletionUICustomization>& type) {
         type.field("title", &TitleCompletionUICustomization::title);
