@@ -2,6 +2,7 @@
 
 #include "authoring/activation/ActivationTypes.h"
 #include "authoring/animation/AnimationTypes.h"
+#include "authoring/devtools/DevToolsTypes.h"
 #include "authoring/motion/MotionTypes.h"
 #include "authoring/movers/MoverTypes.h"
 #include "authoring/physics/PhysicsTypes.h"
@@ -18,6 +19,7 @@ void registerAuthoringTypes(engine::TypeRegistry& types) {
     registerMoverTypes(types);
     registerAnimationTypes(types);
     registerPhysicsTypes(types);
+    registerDevToolsTypes(types);
 }
 
 }  // namespace posegame
