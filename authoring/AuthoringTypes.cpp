@@ -6,6 +6,7 @@
 #include "authoring/motion/MotionTypes.h"
 #include "authoring/movers/MoverTypes.h"
 #include "authoring/physics/PhysicsTypes.h"
+#include "authoring/platforms/PlatformTypes.h"
 #include "authoring/setters/SetterTypes.h"
 #include "authoring/timed/TimedTypes.h"
 
@@ -19,6 +20,7 @@ void registerAuthoringTypes(engine::TypeRegistry& types) {
     registerMoverTypes(types);
     registerAnimationTypes(types);
     registerPhysicsTypes(types);
+    registerPlatformTypes(types);
     registerDevToolsTypes(types);
 }
 

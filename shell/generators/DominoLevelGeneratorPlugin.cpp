@@ -13,9 +13,7 @@ void DominoLevelGeneratorPlugin::handleGeneratingStep(LevelGenerator::Context& c
         if (!dominoMaterials.empty()) {
             engine::Color color = dominoMaterials[i % dominoMaterials.size()];
             for (engine::Renderer* renderer : domino.getComponentsInChildren<engine::Renderer>(true)) {
-                if (auto material = renderer->material()) {
-                    material->setColor(color);
-                }
+                renderer->setDescribedColor(color);
             }
         }
         instances.emplace_back(&domino);

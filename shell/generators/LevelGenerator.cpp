@@ -98,7 +98,7 @@ void LevelGenerator::generateFrom(
         runLayer(context);
         first = end;
     }
-    if (generatedCount() == 0) {
+    if (countChildrenTagged(generatedObjectTag) == 0) {
         throw std::runtime_error(fmt::format("the pictures of '{}' made no objects", name()));
     }
 }
@@ -129,26 +129,8 @@ void LevelGenerator::runLayer(Context& context) {
     }
 }
 
-int LevelGenerator::generatedCount() const {
-    int count = 0;
-    for (const auto& child : sceneObject().children()) {
-        count += child->tag() == generatedObjectTag ? 1 : 0;
-    }
-    return count;
-}
-
 void LevelGenerator::clearGenerated() {
-    std::vector<engine::Ref<engine::SceneObject>> generated;
-    for (const auto& child : sceneObject().children()) {
-        if (child->tag() == generatedObjectTag) {
-            generated.emplace_back(child.get());
-        }
-    }
-    for (const auto& object : generated) {
-        if (engine::SceneObject* item = object.get()) {
-            world().destroyImmediate(*item);
-        }
-    }
+    destroyChildrenTagged(generatedObjectTag);
     for (const auto& plugin : plugins) {
         if (LevelGeneratorPlugin* found = plugin.get()) {
             found->reset();

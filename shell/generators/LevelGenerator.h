@@ -89,7 +89,6 @@ private:
     /// The plugins in the order they run, resolved; throws when a reference is gone.
     std::vector<LevelGeneratorPlugin*> orderedPlugins() const;
     void runLayer(Context& context);
-    int generatedCount() const;
 };
 
 template <class T>
