@@ -18,12 +18,12 @@ void CollectibleRandomGenerator::generate() {
         throw std::runtime_error(fmt::format("picture '{}' of '{}' cannot be read (see the warning above)",
                                              texture, name()));
     }
-    generateFrom(*picture);
+    generateFrom(std::move(picture));
 }
 
-void CollectibleRandomGenerator::generateFrom(const engine::Texture2D& picture) {
+void CollectibleRandomGenerator::generateFrom(std::shared_ptr<const engine::Texture2D> picture) {
     nodes.clear();
-    TextureColorScanner scanner(picture);
+    TextureColorScanner scanner(std::move(picture));
     while (scanner.next()) {
         std::vector<IntVec2> points;
         scanner.fill(points);

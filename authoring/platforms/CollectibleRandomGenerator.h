@@ -5,6 +5,7 @@
 // the graph yet. Called from the tools; main thread.
 
 #include "engine/core/Color.h"
+#include "engine/render/Texture2D.h"
 #include "shell/generators/Generator.h"
 #include "shell/generators/LevelGenerator.h"
 #include "shell/utils/IntVec2.h"
@@ -12,10 +13,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-namespace engine {
-class Texture2D;
-}
 
 namespace posegame {
 
@@ -41,7 +38,7 @@ public:
     /// holds no platform.
     void generate() override;
     /// The same from a picture already read.
-    void generateFrom(const engine::Texture2D& picture);
+    void generateFrom(std::shared_ptr<const engine::Texture2D> picture);
 
     static void describe(engine::TypeBuilder<CollectibleRandomGenerator>& type);
 };

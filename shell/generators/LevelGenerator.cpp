@@ -90,12 +90,15 @@ void LevelGenerator::generateFrom(
         Context& context = layers.emplace_back();
         context.previousLayerContext = layers.size() > 1 ? &layers[layers.size() - 2] : nullptr;
         context.levelGenerator = this;
-        context.scanner = &scanners.emplace_back(*pictures[layer]);
+        context.scanner = &scanners.emplace_back(pictures[layer]);
         for (auto it = first; it != end; ++it) {
             (*it)->reset();
             context.plugins.emplace_back(*it);
         }
-        runLayer(context);
+        scan(context);
+        for (auto it = first; it != end; ++it) {
+            (*it)->handleGeneratingStep(context);
+        }
         first = end;
     }
     if (countChildrenTagged(generatedObjectTag) == 0) {
@@ -103,7 +106,7 @@ void LevelGenerator::generateFrom(
     }
 }
 
-void LevelGenerator::runLayer(Context& context) {
+void LevelGenerator::scan(Context& context) {
     std::vector<LevelGeneratorPlugin*> layerPlugins;
     for (const auto& plugin : context.plugins) {
         layerPlugins.push_back(plugin.get());
@@ -123,9 +126,6 @@ void LevelGenerator::runLayer(Context& context) {
         for (LevelGeneratorPlugin* plugin : entry->second) {
             plugin->handleScanningStep(context);
         }
-    }
-    for (LevelGeneratorPlugin* plugin : layerPlugins) {
-        plugin->handleGeneratingStep(context);
     }
 }
 

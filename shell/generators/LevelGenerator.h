@@ -83,12 +83,15 @@ public:
     static engine::SceneObject& instantiatePrefab(const engine::SceneObject& prefab,
                                                   const Context& context, bool shouldTag);
 
+    /// The scanning pass of one layer: every pixel the context's scanner stops on goes to the
+    /// context's plugins that claim its colour, in their order.
+    static void scan(Context& context);
+
     static void describe(engine::TypeBuilder<LevelGenerator>& type);
 
 private:
     /// The plugins in the order they run, resolved; throws when a reference is gone.
     std::vector<LevelGeneratorPlugin*> orderedPlugins() const;
-    void runLayer(Context& context);
 };
 
 template <class T>

@@ -2,38 +2,61 @@
 
 #include "engine/render/FrameBuffer.h"
 
+#include <algorithm>
+#include <bit>
 #include <stdexcept>
 #include <string>
 
 namespace posegame {
 
-TextureColorScanner::TextureColorScanner(const engine::Texture2D& texture)
-    : width_(texture.width()),
-      height_(texture.height()),
-      pixels_(static_cast<size_t>(width_) * height_),
-      flags_(pixels_.size(), 0) {
-    const uint8_t* bytes = texture.pixels().data();
-    for (int y = 0; y < height_; ++y) {
-        const uint8_t* row = bytes + static_cast<size_t>(y) * width_ * 4;
-        for (int x = 0; x < width_; ++x) {
-            const uint8_t* p = row + static_cast<size_t>(x) * 4;
-            pixels_[indexOf(x, y)] = engine::FrameBuffer::pack(p[0], p[1], p[2], p[3]);
+TextureColorScanner::TextureColorScanner(std::shared_ptr<const engine::Texture2D> texture)
+    : texture_(std::move(texture)),
+      bytes_(texture_ ? texture_->pixels().data() : nullptr),
+      width_(texture_ ? texture_->width() : 0),
+      height_(texture_ ? texture_->height() : 0),
+      wordsPerColumn_(static_cast<size_t>(height_ + 63) / 64),
+      visible_(static_cast<size_t>(width_) * wordsPerColumn_, 0),
+      marked_(visible_.size(), 0) {
+    if (!texture_) {
+        throw std::invalid_argument("TextureColorScanner needs a picture");
+    }
+    // Band by band of 64 rows: each row read in order into one word per column.
+    std::vector<uint64_t> band(static_cast<size_t>(width_));
+    for (int bandStart = 0; bandStart < height_; bandStart += 64) {
+        std::fill(band.begin(), band.end(), 0);
+        for (int y = bandStart; y < std::min(height_, bandStart + 64); ++y) {
+            const uint8_t* alpha = bytes_ + static_cast<size_t>(y) * width_ * 4 + 3;
+            const int shift = y & 63;
+            for (size_t x = 0; x < band.size(); ++x) {
+                band[x] |= static_cast<uint64_t>(alpha[x * 4] != 0) << shift;
+            }
+        }
+        for (size_t x = 0; x < band.size(); ++x) {
+            visible_[x * wordsPerColumn_ + static_cast<size_t>(bandStart >> 6)] = band[x];
         }
     }
-    for (int y = 0; y < height_ && isVisible(pixels_[indexOf(0, y)]); ++y) {
-        indexedColor_.push_back(toColor(pixels_[indexOf(0, y)]));
+    for (int y = 0; y < height_ && isVisible(pixel(0, y)); ++y) {
+        indexedColor_.push_back(toColor(pixel(0, y)));
     }
 }
 
 bool TextureColorScanner::next() {
     ++yOffset_;
     for (; xOffset_ < width_; ++xOffset_, yOffset_ = 0) {
-        size_t index = indexOf(xOffset_, yOffset_);
-        for (; yOffset_ < height_; ++yOffset_, ++index) {
-            if (isVisible(pixels_[index]) && !(flags_[index] & kMarked)) {
-                currentColor_ = pixels_[index];
-                return true;
-            }
+        if (yOffset_ >= height_) {
+            continue;
+        }
+        size_t word = wordOf(xOffset_, yOffset_);
+        const size_t end = static_cast<size_t>(xOffset_ + 1) * wordsPerColumn_;
+        uint64_t free = (visible_[word] & ~marked_[word]) & (~uint64_t{0} << (yOffset_ & 63));
+        while (free == 0 && ++word < end) {
+            free = visible_[word] & ~marked_[word];
+        }
+        if (free != 0) {
+            yOffset_ = static_cast<int>((word - static_cast<size_t>(xOffset_) * wordsPerColumn_) * 64) +
+                       std::countr_zero(free);
+            currentColor_ = pixel(xOffset_, yOffset_);
+            return true;
         }
     }
     yOffset_ = 0;
@@ -41,9 +64,12 @@ bool TextureColorScanner::next() {
 }
 
 void TextureColorScanner::fill(std::vector<IntVec2>& out) {
+    if (visited_.empty()) {
+        visited_.assign(visible_.size(), 0);
+    }
     const size_t first = out.size();
     std::vector<IntVec2> pending{coord()};
-    flags_[indexOf(xOffset_, yOffset_)] |= kVisited;
+    visited_[wordOf(xOffset_, yOffset_)] |= bitOf(yOffset_);
     while (!pending.empty()) {
         IntVec2 at = pending.back();
         pending.pop_back();
@@ -53,16 +79,17 @@ void TextureColorScanner::fill(std::vector<IntVec2>& out) {
             if (!isColorSameAsCurrentColor(nx, ny, currentColor_)) {
                 continue;
             }
-            uint8_t& flags = flags_[indexOf(nx, ny)];
-            if (!(flags & kVisited)) {
-                flags |= kVisited;
+            size_t word = wordOf(nx, ny);
+            if (!test(visited_, word, bitOf(ny))) {
+                visited_[word] |= bitOf(ny);
                 pending.push_back({nx, ny});
             }
         }
     }
     for (size_t i = first; i < out.size(); ++i) {
-        uint8_t& flags = flags_[indexOf(out[i].x, out[i].y)];
-        flags = static_cast<uint8_t>((flags & ~kVisited) | kMarked);
+        size_t word = wordOf(out[i].x, out[i].y);
+        visited_[word] &= ~bitOf(out[i].y);
+        marked_[word] |= bitOf(out[i].y);
     }
 }
 
@@ -91,7 +118,11 @@ bool TextureColorScanner::matchesUnmarked(int x, int y) const {
 }
 
 LevelGenerator::ScannedShape* TextureColorScanner::getTag(int x, int y) const {
-    return withinBounds(x, y) && !tags_.empty() ? tags_[indexOf(x, y)] : nullptr;
+    if (!withinBounds(x, y) || tags_.empty()) {
+        return nullptr;
+    }
+    const auto& chunk = tags_[wordOf(x, y)];
+    return chunk ? (*chunk)[static_cast<size_t>(y & 63)] : nullptr;
 }
 
 void TextureColorScanner::tag(int x, int y, LevelGenerator::ScannedShape* shape) {
@@ -100,27 +131,32 @@ void TextureColorScanner::tag(int x, int y, LevelGenerator::ScannedShape* shape)
                                 std::to_string(y) + ") lies outside the picture");
     }
     if (tags_.empty()) {
-        tags_.assign(pixels_.size(), nullptr);
+        tags_.resize(visible_.size());
     }
-    tags_[indexOf(x, y)] = shape;
+    auto& chunk = tags_[wordOf(x, y)];
+    if (!chunk) {
+        chunk = std::make_unique<TagChunk>();
+        chunk->fill(nullptr);
+    }
+    (*chunk)[static_cast<size_t>(y & 63)] = shape;
 }
 
 void TextureColorScanner::mark(int x, int y) {
     if (withinBounds(x, y)) {
-        flags_[indexOf(x, y)] |= kMarked;
+        marked_[wordOf(x, y)] |= bitOf(y);
     }
 }
 
 bool TextureColorScanner::isMarked(int x, int y) const {
-    return withinBounds(x, y) && (flags_[indexOf(x, y)] & kMarked);
+    return withinBounds(x, y) && test(marked_, wordOf(x, y), bitOf(y));
 }
 
 std::optional<TextureColorScanner::Rgba8> TextureColorScanner::recognizeColor8(int x,
                                                                               int y) const {
-    if (!withinBounds(x, y) || !isVisible(pixels_[indexOf(x, y)])) {
+    if (!withinBounds(x, y) || !isVisible(pixel(x, y))) {
         return std::nullopt;
     }
-    return pixels_[indexOf(x, y)];
+    return pixel(x, y);
 }
 
 std::optional<engine::Color> TextureColorScanner::recognizeColor(int x, int y) const {
@@ -132,8 +168,8 @@ bool TextureColorScanner::isColorSameAsCurrentColor(int x, int y, Rgba8 color) c
     if (!withinBounds(x, y)) {
         return false;
     }
-    Rgba8 pixel = pixels_[indexOf(x, y)];
-    return isVisible(pixel) && compareColor(pixel, color);
+    Rgba8 found = pixel(x, y);
+    return isVisible(found) && compareColor(found, color);
 }
 
 TextureColorScanner::Rgba8 TextureColorScanner::toRgba8(engine::Color color) {

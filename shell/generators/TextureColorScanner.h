@@ -1,15 +1,18 @@
 #pragma once
 // Walks one colour-coded picture of a side-view level and cuts it into shapes for the level
 // generator's plugins: column by column from x = 1 (column 0 holds the legend), each column
-// bottom-up, stopping at every visible pixel not yet taken by a fill. The picture is copied
-// once into column-major RGBA8 when the scanner is made. One per picture and run; main thread.
+// bottom-up, stopping at every visible pixel not yet taken by a fill. Reads the picture's RGBA8
+// pixels in place (it shares the picture); which pixels are visible is noted once, when the
+// scanner is made. One per picture and run; main thread.
 
 #include "engine/core/Color.h"
 #include "engine/render/Texture2D.h"
 #include "shell/generators/LevelGenerator.h"
 #include "shell/utils/IntVec2.h"
 
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -21,7 +24,8 @@ public:
     using Rgba8 = uint32_t;
 
     /// Reads the legend (column 0 from the bottom up to the first transparent pixel).
-    explicit TextureColorScanner(const engine::Texture2D& texture);
+    /// Throws std::invalid_argument for no picture.
+    explicit TextureColorScanner(std::shared_ptr<const engine::Texture2D> texture);
 
     /// The legend read from column 0.
     const std::vector<engine::Color>& indexedColor() const { return indexedColor_; }
@@ -70,20 +74,33 @@ public:
     static bool isVisible(Rgba8 color) { return (color >> 24) != 0; }
 
 private:
-    static constexpr uint8_t kMarked = 1;
-    static constexpr uint8_t kVisited = 2;  // reached by the flood fill under way
+    // One bit per pixel, column by column: column x, rows 64k..64k+63 in word x * words + k.
+    using Bits = std::vector<uint64_t>;
 
-    size_t indexOf(int x, int y) const {
-        return static_cast<size_t>(x) * static_cast<size_t>(height_) + static_cast<size_t>(y);
+    size_t wordOf(int x, int y) const {
+        return static_cast<size_t>(x) * wordsPerColumn_ + static_cast<size_t>(y >> 6);
+    }
+    static uint64_t bitOf(int y) { return uint64_t{1} << (y & 63); }
+    static bool test(const Bits& bits, size_t word, uint64_t bit) { return (bits[word] & bit) != 0; }
+    Rgba8 pixel(int x, int y) const {
+        const uint8_t* p = bytes_ + (static_cast<size_t>(y) * width_ + x) * 4;
+        return static_cast<Rgba8>(p[0]) | static_cast<Rgba8>(p[1]) << 8 |
+               static_cast<Rgba8>(p[2]) << 16 | static_cast<Rgba8>(p[3]) << 24;
     }
     bool matchesUnmarked(int x, int y) const;
     void growRun(int x, int y, IntVec2 step, std::vector<IntVec2>& out);
 
+    std::shared_ptr<const engine::Texture2D> texture_;
+    const uint8_t* bytes_;
     int width_;
     int height_;
-    std::vector<Rgba8> pixels_;  // column-major: x * height + y
-    std::vector<uint8_t> flags_;
-    std::vector<LevelGenerator::ScannedShape*> tags_;  // made on first tag()
+    size_t wordsPerColumn_;
+    Bits visible_;
+    Bits marked_;
+    Bits visited_;  // reached by the flood fill under way; made on first fill
+    // The tags of each word's 64 pixels, made for the words a tag falls in.
+    using TagChunk = std::array<LevelGenerator::ScannedShape*, 64>;
+    std::vector<std::unique_ptr<TagChunk>> tags_;
     std::vector<engine::Color> indexedColor_;
     int xOffset_ = 1;
     int yOffset_ = -1;

@@ -132,11 +132,11 @@ TEST_F(RandomPlatformGeneratorTest, LayoutsAreReachableApartAndShownAsBoxes) {
 }
 
 TEST_F(RandomPlatformGeneratorTest, AGraphLinksThePlatformsACarCanReach) {
-    engine::Texture2D picture(30, 6);
+    auto picture = std::make_shared<engine::Texture2D>(30, 6);
     auto bar = [&](int from, int to, int top, Color color) {
         for (int x = from; x <= to; ++x) {
             for (int y = 0; y <= top; ++y) {
-                picture.setPixel(x, y, color);
+                picture->setPixel(x, y, color);
             }
         }
     };

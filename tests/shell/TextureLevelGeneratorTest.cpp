@@ -63,15 +63,15 @@ std::vector<std::vector<IntVec2>> cut(TextureColorScanner& scanner, bool line) {
 
 TEST(TextureColorScannerTest, LegendIsColumnZeroUpToTheFirstTransparentPixel) {
     auto legend = picture({".G", "RG", "OG", "$G"}, kLegend);
-    EXPECT_THAT(TextureColorScanner(*legend).indexedColor(),
+    EXPECT_THAT(TextureColorScanner(legend).indexedColor(),
                 ::testing::ElementsAre(kCoin, kRing, Color(1, 0, 1, 1)));
     auto empty = picture({".G", ".G"}, kLegend);
-    EXPECT_TRUE(TextureColorScanner(*empty).indexedColor().empty());
+    EXPECT_TRUE(TextureColorScanner(empty).indexedColor().empty());
 }
 
 TEST(TextureColorScannerTest, VisitsColumnsBottomUpFromTheFirstPixelOfColumnOne) {
     auto texture = picture({"..C.", "....", "GGG$"}, kLegend);
-    TextureColorScanner scanner(*texture);
+    TextureColorScanner scanner(texture);
     std::vector<IntVec2> visited;
     while (scanner.next()) {
         visited.push_back(scanner.coord());
@@ -84,12 +84,12 @@ TEST(TextureColorScannerTest, VisitsColumnsBottomUpFromTheFirstPixelOfColumnOne)
 
 TEST(TextureColorScannerTest, LineFillFollowsOneDirectionOnly) {
     auto bar = picture({".....", ".GGGG"}, kLegend);
-    TextureColorScanner barScanner(*bar);
+    TextureColorScanner barScanner(bar);
     EXPECT_EQ(cut(barScanner, true).size(), 1u);
 
     // An L: the vertical arm is found first and the foot is cut off at the corner.
     auto ell = picture({".G..", ".G..", ".GGG"}, kLegend);
-    TextureColorScanner ellScanner(*ell);
+    TextureColorScanner ellScanner(ell);
     auto shapes = cut(ellScanner, true);
     ASSERT_EQ(shapes.size(), 2u);
     EXPECT_EQ(shapes[0].size(), 3u);
@@ -106,7 +106,7 @@ TEST(TextureColorScannerTest, FloodFillSplitsByColourAndByDiagonalTouch) {
                                            {"diagonal touch", {".G.", "..G"}, 2},
                                            {"one U shape", {".G.G", ".GGG"}, 1}}) {
         auto texture = picture(c.rows, kLegend);
-        TextureColorScanner scanner(*texture);
+        TextureColorScanner scanner(texture);
         EXPECT_EQ(cut(scanner, false).size(), c.shapes) << c.what;
     }
 }
@@ -114,7 +114,7 @@ TEST(TextureColorScannerTest, FloodFillSplitsByColourAndByDiagonalTouch) {
 TEST(TextureColorScannerTest, FloodFillTakesAHugeShapeWithoutRecursion) {
     constexpr int kSize = 1500;
     std::vector<uint8_t> pixels(static_cast<size_t>(kSize) * kSize * 4, 255);
-    Texture2D texture(kSize, kSize, std::move(pixels));
+    auto texture = std::make_shared<Texture2D>(kSize, kSize, std::move(pixels));
     TextureColorScanner scanner(texture);
     ASSERT_TRUE(scanner.next());
     std::vector<IntVec2> shape;
@@ -126,7 +126,7 @@ TEST(TextureColorScannerTest, FloodFillTakesAHugeShapeWithoutRecursion) {
 TEST(TextureColorScannerTest, TransparentPixelsNeverJoinAShape) {
     auto texture = std::make_shared<Texture2D>(4, 1);  // transparent black all over
     texture->setPixel(1, 0, Color::black());
-    TextureColorScanner scanner(*texture);
+    TextureColorScanner scanner(texture);
     auto shapes = cut(scanner, false);
     ASSERT_EQ(shapes.size(), 1u);
     EXPECT_EQ(shapes[0].size(), 1u);
