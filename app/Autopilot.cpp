@@ -15,9 +15,10 @@
 #include "gameplay/cutscenes/GuideCutScene.h"
 #include "gameplay/guidepoints/GuidePoint.h"
 #include "gameplay/progress/ProgressManager.h"
+#include "publisher/adapter/AdPanel.h"
+#include "publisher/adapter/ZORAManager.h"
 #include "shell/screens/UIComplete.h"
 #include "shell/screens/UIGameplay.h"
-#include "shell/utils/TransformUtils.h"
 
 #include <fmt/format.h>
 
@@ -194,6 +195,11 @@ engine::Routine Autopilot::playLevels() {
             co_await tapContinue(screen);
             continue;
         }
+        if (dynamic_cast<posegame::UIGameplay*>(screen) && !triedAdButtons_) {
+            triedAdButtons_ = true;
+            co_await tryAdButtons(screen);
+            continue;
+        }
         posegame::BlendShapeLevel* level = playableLevel();
         auto* step =
             level ? dynamic_cast<posegame::GuideCutScene*>(level->currentCutScene.get()) : nullptr;
@@ -253,8 +259,8 @@ engine::Routine Autopilot::nudgeHandle(engine::Ref<posegame::GuidePoint> handle,
             std::shuffle(order.begin(), order.end(), random_);
             bool improved = false;
             for (Vec2 direction : order) {
-                Vec2 from = finger_;
-                co_await moveFinger(from + direction * size, 2);
+                Vec2 handleBefore = screenPositionOf(*handle);
+                co_await moveFinger(finger_ + direction * size, 2);
                 if (!stillPosing(handle, step)) {
                     break;
                 }
@@ -264,7 +270,9 @@ engine::Routine Autopilot::nudgeHandle(engine::Ref<posegame::GuidePoint> handle,
                     improved = true;
                     break;
                 }
-                co_await moveFinger(from, 2);
+                // Back by as much as the handle moved: a handle that refused the move (a
+                // ragdoll limb against an obstacle) is not dragged away by the way back.
+                co_await moveFinger(finger_ + (handleBefore - screenPositionOf(*handle)), 2);
             }
             if (!improved) {
                 break;
@@ -318,9 +326,45 @@ engine::Routine Autopilot::tapContinue(engine::Ref<posegame::UIManager> screen) 
     co_await engine::nextFrame();
 }
 
+engine::Routine Autopilot::tryAdButtons(engine::Ref<posegame::UIManager> screen) {
+    for (int frame = 0; frame < 40; ++frame) {
+        co_await engine::nextFrame();
+    }
+    if (screen && pressButton(screen->sceneObject(), "Skip Button")) {
+        co_await engine::nextFrame();
+        for (int frame = 0; frame < 30; ++frame) {
+            co_await engine::nextFrame();
+        }
+    }
+    posegame::GameManager* controller = game();
+    posegame::UIManager* current = controller ? controller->getUi() : nullptr;
+    if (!current || !pressButton(current->sceneObject(), "Restart Button")) {
+        co_return;
+    }
+    co_await engine::nextFrame();
+    posegame::ZORAManager* adapter = posegame::ZORAManager::instance.get();
+    if (adapter && adapter->IsAdPanelShow()) {
+        say("the ad offer opened: accepting it");
+        pressButton(adapter->adPanel->sceneObject(), "AgainButton");
+    }
+    for (int frame = 0; frame < 30; ++frame) {
+        co_await engine::nextFrame();
+    }
+}
+
+bool Autopilot::pressButton(engine::SceneObject& root, std::string_view name) {
+    engine::Transform* at = root.transform().find(name);
+    engine::Button* button = at ? at->sceneObject().getComponent<engine::Button>() : nullptr;
+    if (!button || !button->isInteractable()) {
+        return false;
+    }
+    say(fmt::format("pressing \"{}\"", name));
+    button->onClick().invoke();
+    return true;
+}
+
 float Autopilot::shownProgress(const posegame::GuideCutScene& step) const {
-    if (auto* bar =
-            posegame::TransformUtils::findInScene<posegame::ProgressManager>(world(), 3, false)) {
+    if (auto* bar = world().findObjectOfType<posegame::ProgressManager>()) {
         return bar->shownProgress();
     }
     posegame::ProgressProvider* provider = step.progressProvider.get();

@@ -2,7 +2,9 @@
 // posegame play: a player for the headless game. It poses the characters of each level with
 // scripted touches at the handles' screen positions, judging each move only by what a player
 // sees (where the handles are and what the progress bar shows), presses the complete screen's
-// continue button, and prints one line per event of the level flow. A component on its own
+// continue button, and prints one line per event of the level flow. On the first gameplay
+// screen it also presses skip and restart once (accepting the ad offer where one opens), so
+// the run shows the channel's ad placements. A component on its own
 // scene root; its routine runs in the update phase. Main thread.
 
 #include "engine/core/Behaviour.h"
@@ -51,6 +53,8 @@ public:
     void update() override;
 
     Outcome outcome() const { return outcome_; }
+    /// Levels completed so far.
+    int completedLevels() const { return completedLevels_; }
 
 private:
     engine::Routine playLevels();
@@ -59,6 +63,10 @@ private:
                                 engine::Ref<posegame::GuideCutScene> step);
     engine::Routine moveFinger(engine::Vec2 to, int frames);
     engine::Routine tapContinue(engine::Ref<posegame::UIManager> screen);
+    /// Skip, then restart, on the gameplay screen; the ad offer accepted if it opens.
+    engine::Routine tryAdButtons(engine::Ref<posegame::UIManager> screen);
+    /// Presses the button under the object named `name` of `root`; false when there is none.
+    bool pressButton(engine::SceneObject& root, std::string_view name);
 
     void watchLevel();
     void watchStep(posegame::BlendShapeLevel& level);
@@ -87,6 +95,7 @@ private:
     engine::Ref<posegame::UIManager> screen_;
     engine::Ref<posegame::UIManager> tappedScreen_;
     bool awaitingNextLevel_ = false;
+    bool triedAdButtons_ = false;
     engine::Vec2 finger_{0};
 };
 

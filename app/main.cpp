@@ -2,15 +2,13 @@
 
 #include "app/Autopilot.h"
 #include "app/GenerateCommand.h"
-#include "app/PhoneStandIn.h"
-#include "app/PlayFlow.h"
+#include "app/PlaySession.h"
 #include "app/ShotCommand.h"
 #include "engine/android/DeviceProfile.h"
 #include "engine/android/DeviceProfileError.h"
 #include "engine/assets/AssetLibrary.h"
 #include "engine/assets/ContentError.h"
 #include "engine/core/World.h"
-#include "engine/device/Device.h"
 #include "engine/log/Log.h"
 #include "game/GameBoot.h"
 #include "game/GameManager.h"
@@ -26,8 +24,6 @@
 #include <string>
 
 namespace {
-
-constexpr float kFrameSeconds = 1.0f / 60.0f;
 
 posegame::GameBoot::Options bootOptions(const std::string& dataDir,
                                         const std::filesystem::path& contentRoot) {
@@ -72,36 +68,22 @@ struct PlayOptions {
 /// autopilot's lines are the output. 0 when the levels were played (or the frames ran out), 1
 /// when the content is bad or a level was not solved.
 int play(const PlayOptions& options) {
-    engine::World world;
+    std::optional<app::PlaySession> session;
     posegame::GameBoot::Options settings = bootOptions(options.dataDir, options.contentRoot);
     settings.developerTools = options.developer;
-    posegame::GameBoot boot(world, settings);
-    if (options.device) {
-        app::PhoneStandIn::install(world, *options.device);
-    }
     try {
-        boot.bootGame();
+        session.emplace(settings, options.autopilot,
+                        options.device ? &*options.device : nullptr);
     } catch (const engine::ContentError& error) {
         engine::Log::error(error.what());
         return 1;
     }
-    app::PlayFlow flow(world);
-    engine::SceneObject& pilotObject = world.createObject("Autopilot");
-    pilotObject.setKeepAcrossScenes(true);  // the boot scene gives way to the game scene
-    auto& autopilot = pilotObject.addComponent<app::Autopilot>();
-    autopilot.options = options.autopilot;
-    engine::Ref<app::Autopilot> player(&autopilot);
     for (int frame = 0; options.frames == 0 || frame < options.frames; ++frame) {
-        world.step(kFrameSeconds);
-        if (world.service<engine::Device>().isQuitRequested()) {
-            return 1;  // the game scene could not be loaded (logged)
-        }
-        flow.afterFrame();
-        if (!player || player->outcome() != app::Autopilot::Outcome::Playing) {
+        if (!session->step()) {
             break;
         }
     }
-    return player && player->outcome() == app::Autopilot::Outcome::Failed ? 1 : 0;
+    return session->exitCode();
 }
 
 void printList(const engine::World& world, const char* label, posegame::LevelDefinitionList* list,

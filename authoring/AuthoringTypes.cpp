@@ -3,10 +3,14 @@
 #include "authoring/activation/ActivationTypes.h"
 #include "authoring/animation/AnimationTypes.h"
 #include "authoring/devtools/DevToolsTypes.h"
+#include "authoring/effects/EffectTypes.h"
 #include "authoring/motion/MotionTypes.h"
 #include "authoring/movers/MoverTypes.h"
+#include "authoring/paths/PathFollowerTypes.h"
 #include "authoring/physics/PhysicsTypes.h"
 #include "authoring/platforms/PlatformTypes.h"
+#include "authoring/props/KitPropTypes.h"
+#include "authoring/roads/RoadTypes.h"
 #include "authoring/setters/SetterTypes.h"
 #include "authoring/timed/TimedTypes.h"
 
@@ -20,6 +24,10 @@ void registerAuthoringTypes(engine::TypeRegistry& types) {
     registerMoverTypes(types);
     registerAnimationTypes(types);
     registerPhysicsTypes(types);
+    registerRoadTypes(types);
+    registerPathFollowerTypes(types);
+    registerEffectTypes(types);
+    registerKitPropTypes(types);
     registerPlatformTypes(types);
     registerDevToolsTypes(types);
 }

@@ -11,6 +11,7 @@
 #include "engine/physics/SphereCollider.h"
 
 #include "bench/BenchTiming.h"
+#include "bench/BulletWorld.h"
 
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
@@ -24,15 +25,10 @@ namespace {
 
 using engine::Vec3;
 
-constexpr float kStep = 0.02f;
+constexpr float kStep = bench::BulletWorld::kStep;
 constexpr int kResting = 200;
 constexpr int kMoving = 50;
 constexpr int kWarmUpSteps = 300;
-// What the layer gives every body: friction, sleep thresholds, and the default angular drag
-// of 0.05 as Bullet damping for 0.02 s steps.
-constexpr float kFriction = 0.6f;
-constexpr float kSleepThreshold = 0.1f;
-const float kAngularDamping = 1 - std::pow(1 - 0.05f * kStep, 1 / kStep);
 
 Vec3 restingPosition(int i) {
     return {-15 + 1.5f * (i % 20), 0.5f, -7.5f + 1.5f * (i / 20)};
@@ -86,12 +82,9 @@ struct LayerScene {
 
 struct BulletScene {
     BulletScene()
-        : dispatcher(&configuration),
-          dynamics(&dispatcher, &broadphase, &solver, &configuration),
-          groundShape(btVector3(100, 0.5f, 100)),
+        : groundShape(btVector3(100, 0.5f, 100)),
           boxShape(btVector3(0.5f, 0.5f, 0.5f)),
           sphereShape(0.5f) {
-        dynamics.setGravity(btVector3(0, -9.81f, 0));
         add(groundShape, 0, Vec3(0, -0.5f, 0));
         for (int i = 0; i < kResting; ++i) {
             add(boxShape, 1, restingPosition(i));
@@ -101,19 +94,9 @@ struct BulletScene {
         }
     }
     btRigidBody& add(btCollisionShape& shape, float mass, Vec3 position) {
-        btVector3 inertia(0, 0, 0);
-        if (mass > 0) {
-            shape.calculateLocalInertia(mass, inertia);
-        }
-        btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, &shape, inertia);
-        info.m_startWorldTransform.setOrigin(btVector3(position.x, position.y, position.z));
-        info.m_friction = kFriction;
-        info.m_linearSleepingThreshold = kSleepThreshold;
-        info.m_angularSleepingThreshold = kSleepThreshold;
-        info.m_angularDamping = kAngularDamping;
-        bodies.push_back(std::make_unique<btRigidBody>(info));
-        dynamics.addRigidBody(bodies.back().get());
-        return *bodies.back();
+        return bullet.addBody(shape, mass,
+                              btTransform(btQuaternion::getIdentity(),
+                                          btVector3(position.x, position.y, position.z)));
     }
     void step() {
         ++steps;
@@ -122,23 +105,13 @@ struct BulletScene {
             moving[i]->setLinearVelocity(btVector3(v.x, v.y, v.z));
             moving[i]->activate();
         }
-        dynamics.stepSimulation(kStep, 0, kStep);
-    }
-    ~BulletScene() {
-        for (auto& body : bodies) {
-            dynamics.removeRigidBody(body.get());
-        }
+        bullet.step();
     }
 
-    btDefaultCollisionConfiguration configuration;
-    btCollisionDispatcher dispatcher;
-    btDbvtBroadphase broadphase;
-    btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld dynamics;
+    bench::BulletWorld bullet;
     btBoxShape groundShape;
     btBoxShape boxShape;
     btSphereShape sphereShape;
-    std::vector<std::unique_ptr<btRigidBody>> bodies;
     std::vector<btRigidBody*> moving;
     long steps = 0;
 };

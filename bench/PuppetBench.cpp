@@ -12,6 +12,7 @@
 #include "engine/puppet/Puppet.h"
 
 #include "bench/BenchTiming.h"
+#include "bench/BulletWorld.h"
 
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
@@ -26,13 +27,8 @@ namespace {
 using engine::Quat;
 using engine::Vec3;
 
-constexpr float kStep = 0.02f;
+constexpr float kStep = bench::BulletWorld::kStep;
 constexpr int kWarmUpSteps = 100;
-// What the physics layer gives every body: friction, sleep thresholds, and the default angular
-// drag of 0.05 as Bullet damping for 0.02 s steps.
-constexpr float kFriction = 0.6f;
-constexpr float kSleepThreshold = 0.1f;
-const float kAngularDamping = 1 - std::pow(1 - 0.05f * kStep, 1 / kStep);
 
 btVector3 bt(Vec3 v) {
     return {v.x, v.y, v.z};
@@ -82,77 +78,46 @@ std::vector<MuscleShape> shapesOf(engine::Puppet& puppet) {
 
 struct BulletScene {
     explicit BulletScene(const std::vector<MuscleShape>& muscles)
-        : dispatcher(&configuration),
-          dynamics(&dispatcher, &broadphase, &solver, &configuration),
-          groundShape(btVector3(10, 0.5f, 10)) {
-        dynamics.setGravity(btVector3(0, -9.81f, 0));
-        addBody(groundShape, 0, btTransform(btQuaternion::getIdentity(), btVector3(0, -0.5f, 0)));
+        : groundShape(btVector3(10, 0.5f, 10)) {
+        bullet.addBody(groundShape, 0,
+                       btTransform(btQuaternion::getIdentity(), btVector3(0, -0.5f, 0)));
         for (const MuscleShape& muscle : muscles) {
             shapes.push_back(std::make_unique<btCapsuleShape>(muscle.radius, muscle.height));
             goals.push_back(bt(muscle.centre));
-            addBody(*shapes.back(), muscle.mass,
-                    btTransform(bt(muscle.rotation), bt(muscle.centre)));
+            bodies.push_back(&bullet.addBody(*shapes.back(), muscle.mass,
+                                             btTransform(bt(muscle.rotation), bt(muscle.centre))));
         }
         for (size_t i = 0; i < muscles.size(); ++i) {
             if (muscles[i].parent >= 0) {
-                join(*bodies[i + 1], *bodies[muscles[i].parent + 1], bt(muscles[i].pivot));
+                join(*bodies[i], *bodies[muscles[i].parent], bt(muscles[i].pivot));
             }
         }
-    }
-    void addBody(btCollisionShape& shape, float mass, const btTransform& pose) {
-        btVector3 inertia(0, 0, 0);
-        if (mass > 0) {
-            shape.calculateLocalInertia(mass, inertia);
-        }
-        btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, &shape, inertia);
-        info.m_startWorldTransform = pose;
-        info.m_friction = kFriction;
-        info.m_linearSleepingThreshold = kSleepThreshold;
-        info.m_angularSleepingThreshold = kSleepThreshold;
-        info.m_angularDamping = kAngularDamping;
-        bodies.push_back(std::make_unique<btRigidBody>(info));
-        dynamics.addRigidBody(bodies.back().get());
     }
     void join(btRigidBody& child, btRigidBody& parent, btVector3 pivot) {
         btTransform inChild =
             child.getWorldTransform().inverse() * btTransform(btQuaternion::getIdentity(), pivot);
         btTransform inParent =
             parent.getWorldTransform().inverse() * btTransform(btQuaternion::getIdentity(), pivot);
-        auto joint =
-            std::make_unique<btGeneric6DofSpring2Constraint>(child, parent, inChild, inParent);
+        auto& joint = bullet.addConstraint(
+            std::make_unique<btGeneric6DofSpring2Constraint>(child, parent, inChild, inParent));
         for (int axis = 0; axis < 3; ++axis) {
-            joint->setLimit(axis, 0, 0);
-            joint->setLimit(axis + 3, 1, -1);
+            joint.setLimit(axis, 0, 0);
+            joint.setLimit(axis + 3, 1, -1);
         }
-        dynamics.addConstraint(joint.get(), true);
-        joints.push_back(std::move(joint));
     }
     void step() {
         for (size_t i = 0; i < goals.size(); ++i) {
-            btRigidBody& body = *bodies[i + 1];
+            btRigidBody& body = *bodies[i];
             body.setLinearVelocity((goals[i] - body.getCenterOfMassPosition()) / kStep);
             body.activate();
         }
-        dynamics.stepSimulation(kStep, 0, kStep);
-    }
-    ~BulletScene() {
-        for (auto& joint : joints) {
-            dynamics.removeConstraint(joint.get());
-        }
-        for (auto& body : bodies) {
-            dynamics.removeRigidBody(body.get());
-        }
+        bullet.step();
     }
 
-    btDefaultCollisionConfiguration configuration;
-    btCollisionDispatcher dispatcher;
-    btDbvtBroadphase broadphase;
-    btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld dynamics;
+    bench::BulletWorld bullet;
     btBoxShape groundShape;
     std::vector<std::unique_ptr<btCapsuleShape>> shapes;
-    std::vector<std::unique_ptr<btRigidBody>> bodies;  // the ground first
-    std::vector<std::unique_ptr<btGeneric6DofSpring2Constraint>> joints;
+    std::vector<btRigidBody*> bodies;  // the muscles
     std::vector<btVector3> goals;
 };
 

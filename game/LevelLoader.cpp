@@ -149,14 +149,32 @@ void LevelLoader::copyFromTemplate(const Level& prefab, Level& instance) {
 void LevelLoader::adopt(Level& loaded) {
     game_.level = &loaded;
     loaded.gameTransition = game_.gameTransition;
+    ZORAManager* adapter = ZORAManager::instance.get();
+    if (adapter) {
+        adapter->levelIndex = game_.levelIndex;
+    }
     if (InputManager* input = loaded.inputManager.get()) {
         input->supportMultiTouch = game_.supportMultiTouch;
+        followPublisherPanels(*input, adapter);
     }
     if (AudioManager* audio = AudioManager::Instance.get()) {
         audio->loadedLevelIndex = loaded.levelIndex;
     }
     levelOutcome_ =
         loaded.outcomeReported.connect([this](const LevelOutcome& outcome) { passOn(outcome); });
+}
+
+void LevelLoader::followPublisherPanels(InputManager& input, ZORAManager* adapter) {
+    if (!adapter) {
+        return;
+    }
+    input.setEnabled(adapter->touchInputShown);
+    engine::Ref<InputManager> reader(&input);
+    adapter->touchInputSwitched.connect(input, [reader](bool shown) {
+        if (InputManager* target = reader.get()) {
+            target->setEnabled(shown);
+        }
+    });
 }
 
 void LevelLoader::passOn(const LevelOutcome& outcome) {

@@ -11,10 +11,12 @@
 namespace posegame {
 
 class GameManager;
+class InputManager;
 class Level;
 struct LevelOutcome;
 class LevelProgress;
 class ScreenNavigator;
+class ZORAManager;
 
 class LevelLoader {
 public:
@@ -60,6 +62,8 @@ private:
     void showLevelScreen();
     void beginReload();
     void passOn(const LevelOutcome& outcome);
+    /// The level's touch reader pauses while a publisher panel covers the game.
+    static void followPublisherPanels(InputManager& input, ZORAManager* adapter);
 
     GameManager& game_;
     LevelProgress& progress_;

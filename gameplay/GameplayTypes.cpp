@@ -1,5 +1,6 @@
 #include "gameplay/GameplayTypes.h"
 
+#include "gameplay/blendshapes/BlendShapeTypes.h"
 #include "gameplay/camera/CameraTypes.h"
 #include "gameplay/cutscenes/CutSceneTypes.h"
 #include "gameplay/generators/PoseGeneratorTypes.h"
@@ -8,14 +9,17 @@
 #include "gameplay/hints/HintTypes.h"
 #include "gameplay/hud/HudTypes.h"
 #include "gameplay/progress/ProgressTypes.h"
+#include "gameplay/props/PropTypes.h"
 #include "gameplay/rigs/RigTypes.h"
 
 namespace posegame {
 
 void registerGameplayTypes(engine::TypeRegistry& types) {
     registerPoseGeneratorTypes(types);
+    registerBlendShapeTypes(types);
     registerGuidePointTypes(types);
     registerProgressTypes(types);
+    registerPropTypes(types);
     registerRigTypes(types);
     registerCameraTypes(types);
     registerGuidePointComponentTypes(types);

@@ -2,6 +2,7 @@
 
 #include "publisher/adapter/AdapterTypes.h"
 #include "publisher/analytics/AnalyticsTypes.h"
+#include "publisher/western/WesternTypes.h"
 #include "publisher/zq/ZqTypes.h"
 
 namespace posegame {
@@ -10,6 +11,7 @@ void registerPublisherTypes(engine::TypeRegistry& types) {
     registerAnalyticsTypes(types);
     registerAdapterTypes(types);
     registerZqTypes(types);
+    registerWesternTypes(types);
 }
 
 }  // namespace posegame

@@ -5,6 +5,7 @@
 #include "shell/generators/GeneratorTypes.h"
 #include "shell/input/InputTypes.h"
 #include "shell/level/LevelTypes.h"
+#include "shell/panels/PanelTypes.h"
 #include "shell/screens/ScreenTypes.h"
 #include "shell/tweens/TweenBehaviourTypes.h"
 
@@ -18,6 +19,7 @@ void registerShellTypes(engine::TypeRegistry& types) {
     registerScreenTypes(types);
     registerFeedbackTypes(types);
     registerFlagTypes(types);
+    registerPanelTypes(types);
 }
 
 }  // namespace posegame

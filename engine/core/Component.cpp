@@ -13,7 +13,12 @@
 
 namespace engine {
 
-Component::~Component() = default;
+Component::~Component() {
+    // Deleted while live (added during its tree's teardown): the index must not keep it.
+    if (liveSlot_ >= 0 && owner_ && owner_->world()) {
+        owner_->world()->index_.remove(*this);
+    }
+}
 
 Transform& Component::transform() const {
     return owner_->transform();

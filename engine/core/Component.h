@@ -65,6 +65,7 @@ public:
     virtual void onCollisionExit(const Collision& collision) {}
 
 private:
+    friend class ComponentIndex;
     friend class SceneObject;
     friend class World;
 
@@ -78,6 +79,8 @@ private:
     bool pendingDestroy_ = false;
     uint8_t unusedPhases_ = 0;  // phases whose hook turned out to be Component's empty one
     int32_t phaseSlots_[3] = {-1, -1, -1};
+    int32_t indexClass_ = -1;  // the World's ComponentIndex entry for the concrete class
+    int32_t liveSlot_ = -1;    // place in the ComponentIndex's list of live components
 };
 
 template <class T>

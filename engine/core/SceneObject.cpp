@@ -27,13 +27,39 @@ SceneObject::~SceneObject() {
     }
 }
 
-bool SceneObject::activeInHierarchy() const {
-    for (const SceneObject* object = this; object; object = object->parent_) {
-        if (!object->activeSelf_) {
-            return false;
-        }
+SceneObject& SceneObject::appendTo(Siblings& siblings, std::unique_ptr<SceneObject> object) {
+    SceneObject& appended = *object;
+    appended.siblingIndex_ = static_cast<int>(siblings.size());
+    siblings.push_back(std::move(object));
+    return appended;
+}
+
+std::unique_ptr<SceneObject> SceneObject::takeFrom(Siblings& siblings, SceneObject& object) {
+    size_t at = static_cast<size_t>(object.siblingIndex_);
+    if (at >= siblings.size() || siblings[at].get() != &object) {
+        return nullptr;
     }
-    return true;
+    std::unique_ptr<SceneObject> taken = std::move(siblings[at]);
+    siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(at));
+    renumber(siblings, at);
+    return taken;
+}
+
+void SceneObject::renumber(Siblings& siblings, size_t from) {
+    for (size_t i = from; i < siblings.size(); ++i) {
+        siblings[i]->siblingIndex_ = static_cast<int>(i);
+    }
+}
+
+void SceneObject::updateActiveInHierarchy() {
+    bool active = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
+    if (active == activeInHierarchy_) {
+        return;  // the objects below depend only on this answer and their own flags
+    }
+    activeInHierarchy_ = active;
+    for (const auto& child : children_) {
+        child->updateActiveInHierarchy();
+    }
 }
 
 void SceneObject::setActive(bool active) {
@@ -42,6 +68,7 @@ void SceneObject::setActive(bool active) {
     }
     bool wasActive = activeInHierarchy();
     activeSelf_ = active;
+    updateActiveInHierarchy();
     if (!world_ || wasActive == activeInHierarchy()) {
         return;
     }
@@ -62,9 +89,9 @@ SceneObject& SceneObject::addChild(std::unique_ptr<SceneObject> child) {
             throw std::logic_error("addChild: '" + name_ + "' is inside '" + child->name_ + "'");
         }
     }
-    SceneObject& result = *child;
+    SceneObject& result = appendTo(children_, std::move(child));
     result.parent_ = this;
-    children_.push_back(std::move(child));
+    result.updateActiveInHierarchy();
     result.transform().markDirty();
     return result;
 }

@@ -37,8 +37,8 @@ public:
     const std::vector<std::unique_ptr<SceneObject>>& children() const { return children_; }
 
     bool activeSelf() const { return activeSelf_; }
-    /// Own flag and every ancestor's.
-    bool activeInHierarchy() const;
+    /// Own flag and every ancestor's (kept up to date as flags and parents change).
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     /// Activating runs awake (first time) and onEnable; deactivating runs onDisable and
     /// stops every routine owned by the object and its descendants.
     void setActive(bool active);
@@ -82,6 +82,15 @@ private:
     friend class World;
 
     explicit SceneObject(std::string name);
+    using Siblings = std::vector<std::unique_ptr<SceneObject>>;
+    /// Puts `object` at the end of `siblings` / takes it out of them, keeping each sibling's
+    /// number (its place in the list) right.
+    static SceneObject& appendTo(Siblings& siblings, std::unique_ptr<SceneObject> object);
+    static std::unique_ptr<SceneObject> takeFrom(Siblings& siblings, SceneObject& object);
+    static void renumber(Siblings& siblings, size_t from);
+    /// Recomputes activeInHierarchy after this object's flag or parent changed, and below it
+    /// as far as the answer changes.
+    void updateActiveInHierarchy();
     template <class T>
     void collectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;
 
@@ -89,6 +98,8 @@ private:
     std::string tag_ = "Untagged";
     int layer_ = 0;
     bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
+    int siblingIndex_ = 0;  // place among the parent's children or the World's roots
     bool keepAcrossScenes_ = false;
     bool pendingDestroy_ = false;
     World* world_ = nullptr;

@@ -221,17 +221,7 @@ std::vector<std::unique_ptr<SceneObject>>* Transform::siblings() const {
 }
 
 int Transform::siblingIndex() const {
-    const SceneObject& self = sceneObject();
-    const auto* siblings = this->siblings();
-    if (!siblings) {
-        return 0;
-    }
-    for (size_t i = 0; i < siblings->size(); ++i) {
-        if ((*siblings)[i].get() == &self) {
-            return static_cast<int>(i);
-        }
-    }
-    return 0;
+    return siblings() ? sceneObject().siblingIndex_ : 0;
 }
 
 void Transform::setSiblingIndex(int index) {
@@ -242,9 +232,16 @@ void Transform::setSiblingIndex(int index) {
     int from = siblingIndex();
     int last = static_cast<int>(siblings->size()) - 1;
     int to = index < 0 || index > last ? last : index;
+    if (from == to) {
+        return;
+    }
     auto moved = std::move((*siblings)[from]);
     siblings->erase(siblings->begin() + from);
     siblings->insert(siblings->begin() + to, std::move(moved));
+    SceneObject::renumber(*siblings, static_cast<size_t>(std::min(from, to)));
+    if (World* world = sceneObject().world()) {
+        world->index_.markMoved();
+    }
 }
 
 void Transform::setParent(Transform* newParent, bool worldPositionStays) {
@@ -271,17 +268,17 @@ void Transform::setParent(Transform* newParent, bool worldPositionStays) {
     Vec3 oldScale = lossyScale();
     bool wasActive = self.activeInHierarchy();
 
-    auto& oldSiblings = *siblings();
-    auto it = std::find_if(oldSiblings.begin(), oldSiblings.end(),
-                           [&](const auto& c) { return c.get() == &self; });
-    std::unique_ptr<SceneObject> owned = std::move(*it);
-    oldSiblings.erase(it);
+    std::unique_ptr<SceneObject> owned = SceneObject::takeFrom(*siblings(), self);
     if (newParent) {
         self.parent_ = &newParent->sceneObject();
-        self.parent_->children_.push_back(std::move(owned));
+        SceneObject::appendTo(self.parent_->children_, std::move(owned));
     } else {
         self.parent_ = nullptr;
-        world->roots_.push_back(std::move(owned));
+        SceneObject::appendTo(world->roots_, std::move(owned));
+    }
+    self.updateActiveInHierarchy();
+    if (world) {
+        world->index_.markMoved();
     }
 
     // The cached world values were computed under the old parent.

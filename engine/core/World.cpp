@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <chrono>
 #include <iterator>
 
 namespace engine {
@@ -74,13 +75,10 @@ SceneObject& World::adopt(std::unique_ptr<SceneObject> tree, Transform* parent,
 }
 
 void World::attach(std::unique_ptr<SceneObject> object, SceneObject* parent) {
-    SceneObject& attached = *object;
+    SceneObject& attached =
+        SceneObject::appendTo(parent ? parent->children_ : roots_, std::move(object));
     attached.parent_ = parent;
-    if (parent) {
-        parent->children_.push_back(std::move(object));
-    } else {
-        roots_.push_back(std::move(object));
-    }
+    attached.updateActiveInHierarchy();
     setWorldOfTree(attached);
     attached.transform().dirty_ = false;
     attached.transform().markDirty();
@@ -116,6 +114,7 @@ void World::activateComponent(Component& component) {
         return;
     }
     component.enableCalled_ = true;
+    index_.add(component);
     callHook(component, &Component::onEnable, "onEnable");
     if (Object::find(id) == nullptr || !component.enableCalled_) {
         return;
@@ -132,6 +131,7 @@ void World::deactivateComponent(Component& component) {
         return;
     }
     component.enableCalled_ = false;
+    index_.remove(component);
     removeFromPhases(component);
     callHook(component, &Component::onDisable, "onDisable");
 }
@@ -291,19 +291,8 @@ void World::destroyImmediate(SceneObject& object) {
     if (Object::find(id) == nullptr) {
         return;  // a hook destroyed it already
     }
-    std::unique_ptr<SceneObject> owned;
-    takeFromParent(object, owned);
-}
-
-void World::takeFromParent(SceneObject& object, std::unique_ptr<SceneObject>& out) {
-    auto& siblings = object.parent_ ? object.parent_->children_ : roots_;
-    // From the back: tearing a scene down destroys the last root first.
-    auto it = std::find_if(siblings.rbegin(), siblings.rend(),
-                           [&](const auto& c) { return c.get() == &object; });
-    if (it != siblings.rend()) {
-        out = std::move(*it);
-        siblings.erase(std::next(it).base());
-    }
+    std::unique_ptr<SceneObject> owned =
+        SceneObject::takeFrom(object.parent_ ? object.parent_->children_ : roots_, object);
 }
 
 void World::destroyComponentHooks(Component& component) {
@@ -471,6 +460,9 @@ void World::runDelayedCalls() {
 }
 
 void World::step(float unscaledDeltaSeconds) {
+    if (profile_) [[unlikely]] {
+        lapStart_ = std::chrono::steady_clock::now();
+    }
     float delta = std::clamp(unscaledDeltaSeconds, 0.0f, time_.maximumDeltaTime_);
     time_.unscaledDeltaTime_ = delta;
     time_.deltaTime_ = delta * time_.timeScale_;
@@ -480,6 +472,7 @@ void World::step(float unscaledDeltaSeconds) {
     routines_.beginFrame();
 
     runPendingStarts();
+    lap(FrameProfile::Starts);
 
     while (time_.fixedTime_ + time_.fixedDeltaTime_ <= time_.time_ + 1e-7) {
         time_.fixedTime_ += time_.fixedDeltaTime_;
@@ -490,25 +483,44 @@ void World::step(float unscaledDeltaSeconds) {
         runHooks(FramePhase::FixedLate);
         time_.inFixedStep_ = false;
     }
+    lap(FrameProfile::Fixed);
 
     runHooks(FramePhase::Input);
+    lap(FrameProfile::Input);
     runHooks(FramePhase::Messages);
+    lap(FrameProfile::Messages);
 
     runPhase<kUpdateList>();
     routines_.resumeUpdate();
     runDelayedCalls();
     runHooks(FramePhase::Update);
+    lap(FrameProfile::Update);
 
     runHooks(FramePhase::Animate);
+    lap(FrameProfile::Animate);
     runHooks(FramePhase::SolveIk);
+    lap(FrameProfile::SolveIk);
     runHooks(FramePhase::Puppets);
+    lap(FrameProfile::Puppets);
 
     runPhase<kLateList>();
     runHooks(FramePhase::Late);
+    lap(FrameProfile::Late);
 
     runHooks(FramePhase::Render);
+    lap(FrameProfile::Render);
     routines_.resumeEndOfFrame();
     runPendingDestroys();
+    lap(FrameProfile::EndOfFrame);
+    if (profile_) {
+        ++profile_->frames;
+    }
+}
+
+void World::addLap(FrameProfile::Section section) {
+    auto now = std::chrono::steady_clock::now();
+    profile_->seconds[section] += std::chrono::duration<double>(now - lapStart_).count();
+    lapStart_ = now;
 }
 
 void World::runFrames(int count, float unscaledDeltaSeconds) {

@@ -33,6 +33,8 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Component.h"
+#include "engine/core/ComponentIndex.h"
+#include "engine/core/FrameProfile.h"
 #include "engine/core/LayerTable.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Screen.h"
@@ -40,15 +42,32 @@
 #include "engine/core/Transform.h"
 #include "engine/routine/RoutineScheduler.h"
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <utility>
 #include <vector>
 
 namespace engine {
+
+namespace detail {
+
+// A component the index holds as a T: a plain cast for Component's own subclasses, a cross
+// cast for interfaces.
+template <class T>
+T* componentAs(Component* component) {
+    if constexpr (std::is_base_of_v<Component, T>) {
+        return static_cast<T*>(component);
+    } else {
+        return dynamic_cast<T*>(component);
+    }
+}
+
+}  // namespace detail
 
 enum class FramePhase {
     FixedStep,
@@ -105,6 +124,8 @@ public:
     /// "Name" finds the first active object of that name anywhere (depth first);
     /// "Root/Child/..." follows a path from a scene root.
     SceneObject* find(std::string_view nameOrPath) const;
+    /// The enabled T components of active objects, in scene order, from the World's index
+    /// (no walk). With `includeInactive`, a walk that adds inactive objects and disabled ones.
     template <class T>
     T* findObjectOfType(bool includeInactive = false) const;
     template <class T>
@@ -118,6 +139,8 @@ public:
     /// Runs one frame of `unscaledDeltaSeconds` (clamped to the maximum delta).
     void step(float unscaledDeltaSeconds);
     void runFrames(int count, float unscaledDeltaSeconds = 1.0f / 60.0f);
+    /// While set, each frame adds its time per section to `profile` (nullptr: stop).
+    void setFrameProfile(FrameProfile* profile) { profile_ = profile; }
 
     /// The one S of this World, created on first use.
     template <class S>
@@ -151,6 +174,9 @@ private:
     };
     using HookMember = void (Component::*)();
 
+    template <class T>
+    const std::vector<Component*>& indexed() const;
+
     // Lifecycle, driven by SceneObject, Component and Transform.
     void activateComponent(Component& component);
     void deactivateComponent(Component& component);
@@ -158,7 +184,6 @@ private:
     void deactivateTree(SceneObject& object);
     void runDestroyHooks(SceneObject& object);
     void destroyComponentHooks(Component& component);
-    void takeFromParent(SceneObject& object, std::unique_ptr<SceneObject>& out);
     void attach(std::unique_ptr<SceneObject> object, SceneObject* parent);
     void setWorldOfTree(SceneObject& object);
 
@@ -171,12 +196,20 @@ private:
     void runHooks(FramePhase phase);
     void runDelayedCalls();
     void runPendingDestroys();
+    /// Adds the time since the previous lap to `section` of the profile, if one is set.
+    void lap(FrameProfile::Section section) {
+        if (profile_) [[unlikely]] {
+            addLap(section);
+        }
+    }
+    void addLap(FrameProfile::Section section);
 
     Time time_;
     Screen screen_;
     LayerTable layers_;
     RoutineScheduler routines_{time_};
     std::vector<std::unique_ptr<SceneObject>> roots_;
+    mutable ComponentIndex index_;
     std::vector<ObjectId> pendingStarts_, pendingStartsScratch_;
     std::vector<Component*> phaseLists_[3];
     bool phaseHoles_[3] = {false, false, false};
@@ -188,25 +221,46 @@ private:
     int nextHookId_ = 1;
     std::vector<std::pair<std::type_index, std::unique_ptr<WorldService>>> services_;
     World* previousCurrent_ = nullptr;
+    FrameProfile* profile_ = nullptr;
+    std::chrono::steady_clock::time_point lapStart_;
     std::string activeSceneName_;
 };
 
 template <class T>
+const std::vector<Component*>& World::indexed() const {
+    return index_.members(ComponentIndex::slotOf<T>(), [](const Component& component) {
+        return dynamic_cast<const T*>(&component) != nullptr;
+    });
+}
+
+template <class T>
 T* World::findObjectOfType(bool includeInactive) const {
-    for (const auto& root : roots_) {
-        if (T* found = root->getComponentInChildren<T>(includeInactive)) {
-            return found;
+    if (includeInactive) {
+        for (const auto& root : roots_) {
+            if (T* found = root->getComponentInChildren<T>(true)) {
+                return found;
+            }
         }
+        return nullptr;
     }
-    return nullptr;
+    const std::vector<Component*>& found = indexed<T>();
+    return found.empty() ? nullptr : detail::componentAs<T>(found.front());
 }
 
 template <class T>
 std::vector<T*> World::findObjectsOfType(bool includeInactive) const {
     std::vector<T*> result;
-    for (const auto& root : roots_) {
-        auto found = root->getComponentsInChildren<T>(includeInactive);
-        result.insert(result.end(), found.begin(), found.end());
+    if (includeInactive) {
+        for (const auto& root : roots_) {
+            auto found = root->getComponentsInChildren<T>(true);
+            result.insert(result.end(), found.begin(), found.end());
+        }
+        return result;
+    }
+    const std::vector<Component*>& found = indexed<T>();
+    result.reserve(found.size());
+    for (Component* component : found) {
+        result.push_back(detail::componentAs<T>(component));
     }
     return result;
 }

@@ -1,6 +1,8 @@
 #include "engine/render/Rasterizer.h"
 
+#include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/render/BlurEffect.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
@@ -69,6 +71,10 @@ void Rasterizer::render(const World& world, const Camera& camera, FrameBuffer& t
     TriangleRasterizer triangles(target);
     for (const DrawItem& item : items_) {
         draw(item, triangles);
+    }
+    const auto* blur = camera.sceneObject().getComponent<BlurEffect>();
+    if (blur && blur->isActiveAndEnabled()) {
+        blur->apply(target);
     }
 }
 

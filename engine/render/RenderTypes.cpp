@@ -1,6 +1,7 @@
 #include "engine/render/RenderTypes.h"
 
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/render/BlurEffect.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
@@ -23,6 +24,7 @@ void registerRenderTypes(TypeRegistry& types) {
     types.add<SkinnedMeshRenderer, Renderer>("SkinnedMeshRenderer");
     types.add<LineRenderer, Renderer>("LineRenderer");
     types.add<TrailRenderer, Renderer>("TrailRenderer");
+    types.add<BlurEffect>("BlurEffect");
     types.add<ParticleSystem, Renderer>("ParticleSystem");
 }
 

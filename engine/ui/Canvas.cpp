@@ -109,14 +109,17 @@ void Canvas::awake() {
 
 void Canvas::refresh() {
     SceneObject& object = sceneObject();
-    if (renderMode_ != CanvasRenderMode::ScreenSpaceOverlay || !object.world() ||
-        !getComponent<RectTransform>() || !isRootCanvas()) {
+    if (renderMode_ != CanvasRenderMode::ScreenSpaceOverlay || !object.world()) {
+        return;
+    }
+    auto* found = getComponent<RectTransform>();
+    if (!found || !isRootCanvas()) {
         return;
     }
     const Screen& screen = object.world()->screen();
     Vec2 screenSize(static_cast<float>(screen.width()), static_cast<float>(screen.height()));
     float scale = scaleFactorFor(screenSize);
-    RectTransform& rect = rectTransform();
+    RectTransform& rect = *found;
     if (rect.anchorMin() != Vec2(0) || rect.anchorMax() != Vec2(0)) {
         rect.setAnchorMin(Vec2(0));
         rect.setAnchorMax(Vec2(0));

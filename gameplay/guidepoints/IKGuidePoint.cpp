@@ -226,12 +226,12 @@ bool IKGuidePoint::autocomplete(float duration) {
     if (!allowAutocomplete || autocompleted || progresProvider || !initialized) {
         return false;
     }
-    // Only a point that can actually be solved is marked: one without entries stays draggable.
+    // Marked even without entries, so that a step counting solved points can complete.
+    autocompleted = true;
     auto best = findBestOrientationProgress();
     if (!best) {
         return false;
     }
-    autocompleted = true;
     triggerVibrationFeedbackForAutocompletion();
     if (snapToSolutionOnAutocomplete) {
         best->autocomplete(duration);

@@ -222,17 +222,17 @@ bool IKMultiGuidePoint::autocomplete(float duration) {
     if (!allowAutocomplete || autocompleted) {
         return false;
     }
+    // Marked even without entries, so that a step counting solved points can complete.
+    autocompleted = true;
     std::vector<IKProgressProvider::OrientationProgressPtr> solutions;
     for (const EntryList& list : orientationProgresses) {
         if (auto best = findBestOrientationProgress(list)) {
             solutions.push_back(std::move(best));
         }
     }
-    // Only a point that can actually be solved is marked: one without entries stays draggable.
     if (solutions.empty()) {
         return false;
     }
-    autocompleted = true;
     for (const auto& solution : solutions) {
         solution->autocomplete(duration);
     }

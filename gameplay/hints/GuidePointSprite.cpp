@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiTweens.h"
 #include "gameplay/guidepoints/IKGuidePoint.h"
+#include "gameplay/guidepoints/RagdollGuidePoint.h"
 #include "gameplay/guidepoints/TouchPlane.h"
 #include "shell/flags/FeatureFlags.h"
 #include "shell/utils/TransformUtils.h"
@@ -45,6 +46,10 @@ void GuidePointSprite::awake() {
 }
 
 void GuidePointSprite::start() {
+    // A ragdoll limb moves by physics, touched or not: its progress is read every frame.
+    if (dynamic_cast<const RagdollGuidePoint*>(guidePoint.get())) {
+        alwaysUpdate = true;
+    }
     startRoutine(followAtEndOfEveryFrame());
 }
 

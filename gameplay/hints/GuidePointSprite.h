@@ -51,7 +51,8 @@ public:
 
     /// Creation hook: finds the level, its image, its rectangle and its canvas; hides the image.
     void awake() override;
-    /// Starts following the point at the end of every frame.
+    /// Starts following the point at the end of every frame; a ragdoll point is evaluated in every
+    /// one (`alwaysUpdate`).
     void start() override;
 
     /// The anchored position as (x, y, 0).

@@ -5,7 +5,7 @@ namespace posegame {
 float AndProgressProvider::getProgress() {
     float sum = 0;
     int count = 0;
-    for (const engine::Ref<ProgressProvider>& provider : providers) {
+    for (const engine::Ref<ProgressProvider>& provider : providerList()) {
         if (ProgressProvider* child = provider.get()) {
             sum += finiteOrOne(child->getProgress());
             ++count;

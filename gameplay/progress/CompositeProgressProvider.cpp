@@ -18,6 +18,23 @@ void CompositeProgressProvider::awake() {
     });
 }
 
+void CompositeProgressProvider::setProgressProviders(
+    std::vector<engine::Ref<ProgressProvider>> list) {
+    providers = std::move(list);
+    sharedListOwner_.reset();
+    sharedList_ = nullptr;
+}
+
+void CompositeProgressProvider::shareProgressProviders(
+    engine::Behaviour& owner, std::vector<engine::Ref<ProgressProvider>>& list) {
+    sharedListOwner_ = &owner;
+    sharedList_ = &list;
+}
+
+std::vector<engine::Ref<ProgressProvider>>& CompositeProgressProvider::providerList() {
+    return sharedListOwner_ && sharedList_ ? *sharedList_ : providers;
+}
+
 void CompositeProgressProvider::describe(engine::TypeBuilder<CompositeProgressProvider>& type) {
     type.field("providers", &CompositeProgressProvider::providers);
 }

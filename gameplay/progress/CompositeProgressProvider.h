@@ -1,6 +1,7 @@
 #pragma once
 // Base of providers that combine child providers. When created it collects, unless its list was
-// filled already, the providers on its own object and its direct children. Main thread.
+// filled already, the providers on its own object and its direct children. Its list may instead
+// be one shared with another component (shareProgressProviders). Main thread.
 
 #include "engine/core/Ref.h"
 #include "gameplay/progress/ProgressProvider.h"
@@ -16,12 +17,24 @@ public:
     /// Creation hook: fills `providers` when empty, then drops itself and ignored providers.
     void awake() override;
 
-    void addProvider(engine::Ref<ProgressProvider> provider) { providers.push_back(provider); }
-    void setProgressProviders(std::vector<engine::Ref<ProgressProvider>> list) {
-        providers = std::move(list);
+    /// Appends to the list in force.
+    void addProvider(engine::Ref<ProgressProvider> provider) {
+        providerList().push_back(std::move(provider));
     }
+    /// Replaces `providers` with `list` and ends any sharing.
+    void setProgressProviders(std::vector<engine::Ref<ProgressProvider>> list);
+    /// Uses `list` itself, held by `owner`, as its providers from now on: later changes to it
+    /// count, and additions go into it. Ends when `owner` dies or the list is set again.
+    void shareProgressProviders(engine::Behaviour& owner,
+                                std::vector<engine::Ref<ProgressProvider>>& list);
+    /// The shared list while its owner lives, else `providers`.
+    std::vector<engine::Ref<ProgressProvider>>& providerList();
 
     static void describe(engine::TypeBuilder<CompositeProgressProvider>& type);
+
+private:
+    engine::Ref<engine::Behaviour> sharedListOwner_;
+    std::vector<engine::Ref<ProgressProvider>>* sharedList_ = nullptr;
 };
 
 }  // namespace posegame

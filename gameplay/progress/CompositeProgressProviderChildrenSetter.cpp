@@ -6,7 +6,7 @@ namespace posegame {
 
 void CompositeProgressProviderChildrenSetter::onEnable() {
     if (auto* composite = getComponent<CompositeProgressProvider>()) {
-        composite->setProgressProviders(progressProviders);
+        composite->shareProgressProviders(*this, progressProviders);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// Gives the composite provider on the same object its own provider list (a copy) whenever it
-// is enabled. Placed in level templates. Main thread.
+// Hands its own provider list itself (not a copy) to the composite provider on the same object
+// whenever it is enabled: later changes to the list reach the composite. Placed in level templates.
+// Main thread.
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"

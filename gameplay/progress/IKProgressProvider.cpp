@@ -104,8 +104,8 @@ void IKProgressProvider::awake() {
     }
     engine::Ref<ProgressProvider> self(this);
     // A composite created before this provider has collected it already; count it once.
-    if (std::find(composite->providers.begin(), composite->providers.end(), self) ==
-        composite->providers.end()) {
+    const auto& list = composite->providerList();
+    if (std::find(list.begin(), list.end(), self) == list.end()) {
         composite->addProvider(self);
     }
 }

@@ -4,7 +4,7 @@ namespace posegame {
 
 float OrProgressProvider::getProgress() {
     float least = 1;
-    for (const engine::Ref<ProgressProvider>& provider : providers) {
+    for (const engine::Ref<ProgressProvider>& provider : providerList()) {
         if (ProgressProvider* child = provider.get()) {
             float progress = child->getProgress();
             if (progress < least) {  // a NaN child never wins

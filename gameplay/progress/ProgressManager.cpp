@@ -1,7 +1,13 @@
 #include "gameplay/progress/ProgressManager.h"
 
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "shell/level/Level.h"
+#include "shell/screens/GameFlow.h"
+#include "shell/screens/UIManager.h"
 #include "shell/utils/TransformUtils.h"
+
+#include <string>
 
 #include <algorithm>
 
@@ -12,6 +18,7 @@ namespace {
 constexpr int kPartSearchDepth = 10;
 // The first provider is searched among the scene roots and four levels below them.
 constexpr int kProviderSearchDepth = 5;
+constexpr int kTextSearchDepth = 5;
 
 }  // namespace
 
@@ -20,11 +27,27 @@ void ProgressManager::awake() {
         TransformUtils::find<engine::RectTransform>(&transform(), kContainerName, kPartSearchDepth);
     progressBarFill =
         TransformUtils::find<engine::RectTransform>(&transform(), kFillName, kPartSearchDepth);
-    if (engine::RectTransform* fill = progressBarFill.get()) {
-        progressBarWidth = fill->rect().width();
-    }
     setProgressProvider(
         TransformUtils::findInScene<ProgressProvider>(world(), kProviderSearchDepth, false));
+    handleLevelStarted();
+}
+
+void ProgressManager::handleLevelStarted() {
+    engine::RectTransform* fill = progressBarFill.get();
+    if (!fill) {
+        return;
+    }
+    progressBarWidth = fill->rect().width();
+    auto* from = TransformUtils::find<engine::Text>(&transform(), kFromLevelName, kTextSearchDepth);
+    auto* to = TransformUtils::find<engine::Text>(&transform(), kToLevelName, kTextSearchDepth);
+    const GameFlow* game = UIManager::gameFlowOf(*this);
+    if (!from || !to || !game) {
+        return;
+    }
+    const Level* loaded = game->getLoadedLevel();
+    int number = loaded ? loaded->levelIndex : game->getLevelIndex();
+    from->setText(std::to_string(number));
+    to->setText(std::to_string(number + 1));
 }
 
 void ProgressManager::setProgressProvider(ProgressProvider* provider) {
@@ -53,6 +76,7 @@ void ProgressManager::describe(engine::TypeBuilder<ProgressManager>& type) {
         .field("progressBarFill", &ProgressManager::progressBarFill)
         .field("progressBarWidth", &ProgressManager::progressBarWidth)
         .field("progressProvider", &ProgressManager::progressProvider);
+    type.method("handleLevelStarted", &ProgressManager::handleLevelStarted);
 }
 
 }  // namespace posegame

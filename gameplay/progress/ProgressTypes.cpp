@@ -4,12 +4,15 @@
 #include "gameplay/progress/AccumulatedMovementProgressProvider.h"
 #include "gameplay/progress/ActiveGameObjectConditionProgressProvider.h"
 #include "gameplay/progress/AndProgressProvider.h"
+#include "gameplay/progress/AndProgressTrigger.h"
 #include "gameplay/progress/AutocompletedGuidePointsProgressProvider.h"
 #include "gameplay/progress/BlendShapeAccumulatedMovementProgressProvider.h"
 #include "gameplay/progress/BlendShapeProgressProvider.h"
+#include "gameplay/progress/BlendShapeProgressTrigger.h"
 #include "gameplay/progress/CollisionTriggerProgressProvider.h"
 #include "gameplay/progress/CompositeProgressProvider.h"
 #include "gameplay/progress/CompositeProgressProviderChildrenSetter.h"
+#include "gameplay/progress/CompositeProgressTrigger.h"
 #include "gameplay/progress/ConditionProgressProvider.h"
 #include "gameplay/progress/CrossLineProgressProvider.h"
 #include "gameplay/progress/CustomValueProgressProvider.h"
@@ -17,16 +20,42 @@
 #include "gameplay/progress/HapticBasedOnProgress.h"
 #include "gameplay/progress/IKProgressProvider.h"
 #include "gameplay/progress/OrProgressProvider.h"
+#include "gameplay/progress/OrProgressTrigger.h"
 #include "gameplay/progress/P3dChannelProgressProvider.h"
 #include "gameplay/progress/PathProgressProvider.h"
 #include "gameplay/progress/PredefinedHapticBasedOnProgress.h"
 #include "gameplay/progress/ProgressCondition.h"
+#include "gameplay/progress/ProgressListener.h"
 #include "gameplay/progress/ProgressManager.h"
 #include "gameplay/progress/ProgressProvider.h"
+#include "gameplay/progress/ProgressProviderTrigger.h"
+#include "gameplay/progress/ProgressTrigger.h"
+#include "gameplay/progress/RagdollBoneDistanceMeasurement.h"
+#include "gameplay/progress/RagdollCollisionProgressProviderBehavior.h"
+#include "gameplay/progress/RagdollGuidePointProgressProviderBehavior.h"
+#include "gameplay/progress/RagdollPathProgressProviderBehavior.h"
+#include "gameplay/progress/RagdollVicinityProgressProviderBehavior.h"
 #include "gameplay/progress/TimedProgressProvider.h"
+#include "gameplay/progress/TriggerEventOnSuddentProgressChange.h"
+#include "gameplay/progress/TriggerEventWithEaseValue.h"
 #include "gameplay/progress/VicinityProgressProvider.h"
 
 namespace posegame {
+
+namespace {
+
+void registerRagdollProgressTypes(engine::TypeRegistry& types) {
+    using Base = RagdollGuidePointProgressProviderBehavior;
+    types.add<Base>("RagdollGuidePointProgressProviderBehavior");
+    types.add<RagdollCollisionProgressProviderBehavior, Base>(
+        "RagdollCollisionProgressProviderBehavior");
+    types.add<RagdollPathProgressProviderBehavior, Base>("RagdollPathProgressProviderBehavior");
+    types.add<RagdollVicinityProgressProviderBehavior, Base>(
+        "RagdollVicinityProgressProviderBehavior");
+    types.add<RagdollBoneDistanceMeasurement>("RagdollBoneDistanceMeasurement");
+}
+
+}  // namespace
 
 void registerProgressTypes(engine::TypeRegistry& types) {
     types.add<HapticBasedOnProgress>("HapticBasedOnProgress");
@@ -75,6 +104,16 @@ void registerProgressTypes(engine::TypeRegistry& types) {
     types.add<CustomValueProgressProvider, ProgressProvider>("CustomValueProgressProvider");
     types.add<CompositeProgressProviderChildrenSetter>("CompositeProgressProviderChildrenSetter");
     types.add<ProgressManager>("ProgressManager");
+    registerRagdollProgressTypes(types);
+    types.add<ProgressTrigger>("ProgressTrigger");
+    types.add<ProgressProviderTrigger, ProgressTrigger>("ProgressProviderTrigger");
+    types.add<BlendShapeProgressTrigger, ProgressTrigger>("BlendShapeProgressTrigger");
+    types.add<CompositeProgressTrigger, ProgressTrigger>("CompositeProgressTrigger");
+    types.add<AndProgressTrigger, CompositeProgressTrigger>("AndProgressTrigger");
+    types.add<OrProgressTrigger, CompositeProgressTrigger>("OrProgressTrigger");
+    types.add<ProgressListener>("ProgressListener");
+    types.add<TriggerEventOnSuddentProgressChange>("TriggerEventOnSuddentProgressChange");
+    types.add<TriggerEventWithEaseValue>("TriggerEventWithEaseValue");
 }
 
 }  // namespace posegame

@@ -151,7 +151,7 @@ void ADManager::ExecuteWhenAdReady(const std::string& positionName,
 
 engine::Routine ADManager::waitForReady(std::string positionName, std::function<void()> callback) {
     do {
-        co_await engine::seconds(1.0);
+        co_await engine::realtimeSeconds(1.0);
     } while (!IsAdReady(positionName));
     Log::Debug(kTag, "ExecuteWhenAdReady callback");
     ysEnumDics.erase(positionName);
@@ -302,7 +302,8 @@ void ADManager::AdStart(std::string param) {
     }
     auto waiting = callOnShowFunDt.find(parts[1]);
     if (waiting == callOnShowFunDt.end()) {
-        ignored("AdStart", "no start callback waits for the placement", param);
+        // Opening a placement without a start callback is ordinary: nothing to tell.
+        Log::Debug(kTag, "AdStart: no start callback waits for " + parts[1]);
         return;
     }
     AdStartCallback callback = std::move(waiting->second);

@@ -76,7 +76,8 @@ public:
     void OpenYsAd(const std::string& adName, int width, int height, int x, int y) {
         platform().OpenYsAd(adName, width, height, x, y);
     }
-    /// Asks every second whether `positionName` is ready and then runs `callback` once; a
+    /// Asks every second of real time whether `positionName` is ready and then runs `callback`
+    /// once (also while game time is stopped); a
     /// placement already waiting is refused with a warning.
     void ExecuteWhenAdReady(const std::string& positionName, std::function<void()> callback);
     /// OpenYsAd(rect, positionName) once the placement is ready (nothing if rect is gone).

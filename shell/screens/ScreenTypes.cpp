@@ -1,6 +1,7 @@
 #include "shell/screens/ScreenTypes.h"
 
 #include "engine/reflect/TypeRegistry.h"
+#include "shell/screens/MockAdUI.h"
 #include "shell/screens/SettingsDialogUI.h"
 #include "shell/screens/TransitionFade.h"
 #include "shell/screens/UIComplete.h"
@@ -23,6 +24,7 @@ void registerScreenTypes(engine::TypeRegistry& types) {
     types.add<UITransition, UIManager>("UITransition");
     types.add<UILoadingBar, UIManager>("UILoadingBar");
     types.add<SettingsDialogUI, UIManager>("SettingsDialogUI");
+    types.add<MockAdUI, UIManager>("MockAdUI");
     types.add<TransitionFade>("TransitionFade");
     types.add<UISettingsPanel>("UISettingsPanel");
 }

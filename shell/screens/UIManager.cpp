@@ -73,104 +73,116 @@ void UIManager::showPlaque(ZORAManager* publisher, const std::string& title,
     }
 }
 
+GameFlow* UIManager::navigation() const {
+    return inputEnabled && !hiding_ ? gameFlow() : nullptr;
+}
+
 template <class Action>
-void UIManager::actAfterAdPanel(ZORAManager& publisher, Action action) {
+bool UIManager::actAfterAdPanel(ZORAManager& publisher, Action action) {
+    if (publisher.IsAdPanelShow()) {
+        return false;
+    }
     engine::Ref<UIManager> self(this);
     publisher.ShowAdPanel([self, action] {
         UIManager* screen = self.get();
-        GameFlow* flow = screen ? screen->game.get() : nullptr;
-        if (screen && !screen->hiding_ && flow) {
+        GameFlow* flow = screen ? screen->navigation() : nullptr;
+        if (flow) {
+            screen->inputEnabled = false;
             action(*flow);
         }
     });
+    return true;
 }
 
 void UIManager::handleStartLevel() {
-    GameFlow* game = inputEnabled ? gameFlow() : nullptr;
-    if (!game) {
-        return;
+    if (GameFlow* game = navigation()) {
+        inputEnabled = false;
+        game->handleLevelStarted();
     }
-    game->handleLevelStarted();
-    inputEnabled = false;
 }
 
 void UIManager::handleAdvanceLevelClick() {
-    GameFlow* game = inputEnabled ? gameFlow() : nullptr;
-    if (!game) {
-        return;
+    if (GameFlow* game = navigation()) {
+        inputEnabled = false;
+        game->handleAdvanceLevel(true, true, true, true);
     }
-    game->handleAdvanceLevel(true, true, true, true);
-    inputEnabled = false;
 }
 
 void UIManager::handleRestartGameAfterFailureClick() {
-    GameFlow* game = inputEnabled ? gameFlow() : nullptr;
+    GameFlow* game = navigation();
     if (!game) {
         return;
     }
     const FeatureFlags* flags = FeatureFlags::Instance.get();
     bool allowAd = (flags && flags->adAfterFail) || game->getNumberOfLevelFailsInARow() > 1;
     ZORAManager* publisher = ZORAManager::instance.get();
-    inputEnabled = false;
     if (isOppoChannel(publisher)) {
-        actAfterAdPanel(*publisher,
-                        [allowAd](GameFlow& g) { g.handleRestartGame(false, allowAd); });
-        showPlaque(publisher, "restart_game", true);
+        if (actAfterAdPanel(*publisher,
+                            [allowAd](GameFlow& g) { g.handleRestartGame(false, allowAd); })) {
+            showPlaque(publisher, "restart_game", true);
+        }
         return;
     }
+    inputEnabled = false;
     showPlaque(publisher, "level_fail", false);
     game->handleRestartGame(false, allowAd);
 }
 
 void UIManager::handleRestartGameAfterSuccessClick() {
-    GameFlow* game = inputEnabled ? gameFlow() : nullptr;
-    if (!game) {
-        return;
+    if (GameFlow* game = navigation()) {
+        inputEnabled = false;
+        game->handleRestartGame(true, true);
     }
-    game->handleRestartGame(true, true);
-    inputEnabled = false;
 }
 
 void UIManager::handleRestartGameDuringGameplayClick() {
-    GameFlow* game = inputEnabled ? gameFlow() : nullptr;
+    GameFlow* game = navigation();
     if (!game) {
         return;
     }
     ZORAManager* publisher = ZORAManager::instance.get();
-    inputEnabled = false;
     if (isOppoChannel(publisher)) {
-        actAfterAdPanel(*publisher, [](GameFlow& g) { g.handleRestartGame(true, false); });
-        showPlaque(publisher, "restart_game", true);
+        if (actAfterAdPanel(*publisher, [](GameFlow& g) { g.handleRestartGame(true, false); })) {
+            showPlaque(publisher, "restart_game", true);
+        }
         return;
     }
+    inputEnabled = false;
     game->handleRestartGame(true, false);
     showPlaque(publisher, "restart_game", false);
 }
 
 void UIManager::handleResetGameClick() {
-    GameFlow* game = inputEnabled ? gameFlow() : nullptr;
+    GameFlow* game = navigation();
     if (!game) {
         return;
     }
     ZORAManager* publisher = ZORAManager::instance.get();
-    inputEnabled = false;
     if (isOppoChannel(publisher)) {
-        actAfterAdPanel(*publisher, [](GameFlow& g) { g.handleResetGame(); });
-        showPlaque(publisher, "restart_game", true);
+        if (actAfterAdPanel(*publisher, [](GameFlow& g) { g.handleResetGame(); })) {
+            showPlaque(publisher, "restart_game", true);
+        }
         return;
     }
+    inputEnabled = false;
     game->handleRestartGame(true, false);
     showPlaque(publisher, "restart_game", false);
 }
 
 void UIManager::handleSkipClick() {
     ZORAManager* publisher = ZORAManager::instance.get();
-    if (!inputEnabled || !publisher) {
+    if (!publisher || skipPending_ || !navigation()) {
         return;
     }
-    inputEnabled = false;
+    skipPending_ = true;
     engine::Ref<UIManager> self(this);
-    publisher->OnShowAd(kSkipPlacement, [self] { onSkipRewarded(self); });
+    publisher->OnShowAd(
+        kSkipPlacement, [self] { onSkipRewarded(self); },
+        [self] {
+            if (UIManager* screen = self.get()) {
+                screen->skipPending_ = false;
+            }
+        });
 }
 
 void UIManager::onSkipRewarded(engine::Ref<UIManager> screen) {
@@ -178,12 +190,16 @@ void UIManager::onSkipRewarded(engine::Ref<UIManager> screen) {
         publisher->OnTjCustom("ad_video_ready", "ad_pos", kSkipPlacement);
     }
     UIManager* self = screen.get();
-    GameFlow* game = self ? self->game.get() : nullptr;
-    if (!self || self->hiding_ || !game) {
+    if (!self) {
         return;
     }
-    if (Level* level =
-            TransformUtils::findInScene<Level>(self->world(), kLevelSearchDepth, false)) {
+    self->skipPending_ = false;
+    GameFlow* game = self->navigation();
+    Level* level = game
+                       ? TransformUtils::findInScene<Level>(self->world(), kLevelSearchDepth, false)
+                       : nullptr;
+    if (level) {
+        self->inputEnabled = false;
         level->handleSkip();
         game->showGameplayUi();
     }

@@ -2,7 +2,9 @@
 // Base of every screen of the game (start, gameplay, complete, game over, store...). The game's
 // controller creates screens from templates, keeps one current screen and hides it with
 // hideAndDestroy when it replaces it. A screen fades in when it starts; its navigation handlers,
-// bound to the template's buttons, act on the first click only. Main thread only.
+// bound to the template's buttons, act once: on the first click, or, for those that wait for
+// an ad or the ad-offer panel, on the first answer that grants them; a tap that gets no answer
+// leaves every button working. A screen being hidden navigates no more. Main thread only.
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Color.h"
@@ -54,8 +56,8 @@ public:
     virtual void handleRestartGameAfterSuccessClick();
     virtual void handleRestartGameDuringGameplayClick();
     void handleStartLevel();
-    /// Asks for the rewarded skip placement; when it pays out the loaded level is skipped
-    /// and a new gameplay screen shown.
+    /// Asks for the rewarded skip placement (one request at a time); when it pays out the
+    /// loaded level is skipped and a new gameplay screen shown. No pay-out changes nothing.
     void handleSkipClick();
     void handleResetGameClick();
     /// Hides the screen once more than 0.75 s of game time passed since it started.
@@ -96,13 +98,18 @@ protected:
     static bool isOppoChannel(ZORAManager* publisher);
 
 private:
+    /// The controller while the screen takes navigation: input enabled and not hiding.
+    GameFlow* navigation() const;
     /// Opens the ad-offer panel; `action` runs when the player accepts, unless this screen
-    /// is gone or being hidden by then.
+    /// is gone, being hidden or has navigated by then. A declined panel changes nothing.
+    /// False (nothing opened) while the panel is already open for an earlier tap.
     template <class Action>
-    void actAfterAdPanel(ZORAManager& publisher, Action action);
+    bool actAfterAdPanel(ZORAManager& publisher, Action action);
     static void onSkipRewarded(engine::Ref<UIManager> screen);
 
     bool hiding_ = false;
+    /// A skip placement was requested and has not answered yet.
+    bool skipPending_ = false;
 };
 
 }  // namespace posegame

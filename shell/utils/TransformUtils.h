@@ -12,6 +12,7 @@
 #include "engine/core/World.h"
 #include "shell/utils/IntVec2.h"
 
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
@@ -85,6 +86,11 @@ public:
     static engine::Bounds encapsulateBounds(const std::vector<engine::Bounds>& boxes);
 
 private:
+    /// The root above `candidate` when find<T>(root, depth - 1, false) would accept it as its
+    /// own match (active, enabled, its object's first T, within reach); else nullptr.
+    template <class T>
+    static const engine::SceneObject* sceneMatchRoot(const T& candidate, int depth);
+
     static TransformUtils& shared();
     engine::Transform& current() const { return current_.require(); }
 
@@ -98,6 +104,9 @@ T* TransformUtils::find(const engine::Transform* transform, int childrenDepth,
         return nullptr;
     }
     const engine::SceneObject& node = transform->sceneObject();
+    if (!includeInactive && !node.activeInHierarchy()) {
+        return nullptr;  // nothing below an inactive object is active
+    }
     if (T* own = node.getComponent<T>(); own && (includeInactive || isActive(*own))) {
         return own;
     }
@@ -138,6 +147,9 @@ void TransformUtils::findAll(const engine::Transform* transform, std::vector<T*>
         return;
     }
     const engine::SceneObject& node = transform->sceneObject();
+    if (!includeInactive && !node.activeInHierarchy()) {
+        return;  // nothing below an inactive object is active
+    }
     for (T* component : node.getComponents<T>()) {
         if (includeInactive || isActive(*component)) {
             out.push_back(component);
@@ -163,7 +175,30 @@ T* TransformUtils::findParent(const engine::Transform* transform, bool includeSe
 }
 
 template <class T>
+const engine::SceneObject* TransformUtils::sceneMatchRoot(const T& candidate, int depth) {
+    const engine::SceneObject& node = candidate.sceneObject();
+    if (node.getComponent<T>() != &candidate || !isActive(candidate)) {
+        return nullptr;
+    }
+    const engine::SceneObject* root = &node;
+    int level = 0;
+    for (; root->parent(); root = root->parent()) {
+        ++level;
+    }
+    return level <= std::max(depth - 1, 0) ? root : nullptr;
+}
+
+template <class T>
 T* TransformUtils::findInScene(const engine::World& world, int depth, bool includeInactive) {
+    if (!includeInactive) {
+        // The World's index lists the active ones in scene order, the order of the walk below.
+        for (T* candidate : world.findObjectsOfType<T>()) {
+            if (sceneMatchRoot(*candidate, depth)) {
+                return candidate;
+            }
+        }
+        return nullptr;
+    }
     for (const auto& root : world.roots()) {
         if (T* found = find<T>(&root->transform(), depth - 1, includeInactive)) {
             return found;
@@ -174,9 +209,13 @@ T* TransformUtils::findInScene(const engine::World& world, int depth, bool inclu
 
 template <class T>
 void TransformUtils::findAllInScene(const engine::World& world, std::vector<T*>& out, int depth) {
-    for (const auto& root : world.roots()) {
-        if (T* found = find<T>(&root->transform(), depth - 1, false)) {
-            out.push_back(found);
+    // In scene order a root's matches come together; the first of them is that root's.
+    const engine::SceneObject* lastRoot = nullptr;
+    for (T* candidate : world.findObjectsOfType<T>()) {
+        const engine::SceneObject* root = sceneMatchRoot(*candidate, depth);
+        if (root && root != lastRoot) {
+            out.push_back(candidate);
+            lastRoot = root;
         }
     }
 }

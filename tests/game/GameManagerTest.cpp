@@ -32,6 +32,7 @@ TEST_F(GameManagerTest, FreshInstallStartsAtLevelOneWithTheConfiguredLists) {
     EXPECT_THAT(
         log.texts(LogLevel::Info),
         ElementsAre("Instance Name: CoreManager",  // the adapter asks it for the configuration
+                    "Instance Name: TjManager",    // and sends "app_loading_show"
                     "Initializing feature flags...", "Starting GameManager. Logging enabled: True",
                     "Found analytics helpers: 0",
                     "GameManager.Start() level index: 1 load level on start:  True",

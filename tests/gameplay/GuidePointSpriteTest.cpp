@@ -3,6 +3,7 @@
 #include "engine/haptics/Haptics.h"
 #include "gameplay/guidepoints/BlendShapeGuidePoint.h"
 #include "gameplay/guidepoints/IKGuidePoint.h"
+#include "gameplay/guidepoints/RagdollGuidePoint.h"
 #include "tests/gameplay/HintFixture.h"
 
 namespace posegame::testing {
@@ -139,6 +140,14 @@ TEST_F(GuidePointSpriteTest, TheImageShowsOnlyWhileThePointCanBeUsed) {
         EXPECT_EQ(sprite->image->enabled(), s.shown);
         EXPECT_EQ(sprite->isGuidePointEnabled(), s.shown);
     }
+}
+
+TEST_F(GuidePointSpriteTest, ARagdollPointsCircleReevaluatesEveryFrame) {
+    GuidePointSprite& ragdoll = addSprite(addPoint<RagdollGuidePoint>("Limb"));
+    GuidePointSprite& ik = addSprite(addPoint<IKGuidePoint>("Hand"));
+    world.frames(2);
+    EXPECT_TRUE(ragdoll.alwaysUpdate);
+    EXPECT_FALSE(ik.alwaysUpdate);
 }
 
 }  // namespace

@@ -45,6 +45,16 @@ TEST_F(GuidePointTypesTest, RegistersThePointsSnapshotsAndProvidersWithTheirBase
         ASSERT_NE(types.find(name), nullptr);
         EXPECT_TRUE(types.find(name)->isA(*types.find("ProgressProvider")));
     }
+    EXPECT_EQ(types.find("RagdollGuidePoint")->base(), types.find("GuidePoint"));
+    EXPECT_EQ(types.find("CrateFootKGuidePoint")->base(), types.find("IKGuidePoint"));
+    for (const char* name :
+         {"RagdollCollisionProgressProviderBehavior", "RagdollPathProgressProviderBehavior",
+          "RagdollVicinityProgressProviderBehavior"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(types.find(name)->base(),
+                  types.find("RagdollGuidePointProgressProviderBehavior"));
+    }
+    EXPECT_NE(types.find("Crate")->findField("crateStepEffectPrefab"), nullptr);
 }
 
 TEST_F(GuidePointTypesTest, ABakedPoseSurvivesWritingAndReadingTheTemplate) {

@@ -273,16 +273,16 @@ TEST_F(IKGuidePointTest, AutocompletionTweensTheEffectorOntoTheTargetAndTheHandl
     EXPECT_FALSE(point.autocomplete(0.5f));  // once only
 }
 
-TEST_F(IKGuidePointTest, AutocompletionIsRefusedBeforeInitialisationAndWithoutEntries) {
+TEST_F(IKGuidePointTest, WithoutEntriesAutocompletionMarksThePointSolvedButReportsNothingSolved) {
     EXPECT_FALSE(point.autocomplete(0.5f));
-    EXPECT_FALSE(point.autocompleted);
+    EXPECT_FALSE(point.autocompleted);  // not initialised yet: refused, unmarked
 
     provider.types.clear();  // the step measures nothing for this hand
     startUp();
     EXPECT_FALSE(point.autocomplete(0.5f));
-    EXPECT_FALSE(point.autocompleted);  // still draggable
+    EXPECT_TRUE(point.autocompleted);  // so a step counting solved points can complete
     touchDown(point.controlPoint->position());
-    EXPECT_TRUE(point.isTouchDown);
+    EXPECT_FALSE(point.isTouchDown);
     EXPECT_TRUE(world.service<engine::Haptics>().requests().empty());
 }
 

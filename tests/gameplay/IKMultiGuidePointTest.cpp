@@ -1,4 +1,5 @@
 #include "gameplay/guidepoints/IKMultiGuidePoint.h"
+#include "gameplay/progress/AutocompletedGuidePointsProgressProvider.h"
 
 #include "engine/ik/IkBody.h"
 #include "tests/gameplay/GuidePointFixture.h"
@@ -63,12 +64,17 @@ TEST_F(IKMultiGuidePointTest, ProgressIsTheLeastOverEveryListAndAutocompletionSo
     expectNear(point.controlPoint->position(), point.effectors[0]->position() - point.offsets[0]);
 }
 
-TEST_F(IKMultiGuidePointTest, WithoutEntriesAutocompletionIsRefusedAndThePointStaysDraggable) {
+TEST_F(IKMultiGuidePointTest, WithoutEntriesAutocompletionMarksThePointSolvedAndReportsFalse) {
     provider.types.clear();
     world.frames(5);
     EXPECT_FALSE(point.autocomplete(0.5f));
-    EXPECT_FALSE(point.autocompleted);
+    EXPECT_TRUE(point.autocompleted);
     EXPECT_EQ(point.getProgress(), 1.0f);
+
+    auto& counted =
+        world.createObject("Counted").addComponent<AutocompletedGuidePointsProgressProvider>();
+    counted.guidePoints = {&point};
+    EXPECT_EQ(counted.getProgress(), 0.0f);
 }
 
 TEST_F(IKMultiGuidePointTest, AxisSnappingKeepsTheLocalDepthAndIgnoredAxesStayWithTheEffectors) {

@@ -95,14 +95,24 @@ TEST_F(ProgressProviderTest, ACompositeCollectsItsObjectAndDirectChildrenWhenCre
     EXPECT_NEAR(preset.getProgress(), 0.4f, 1e-6f);
 }
 
-TEST_F(ProgressProviderTest, TheChildrenSetterHandsItsListToTheCompositeWhenEnabled) {
+TEST_F(ProgressProviderTest, TheChildrenSetterHandsItsListItselfToTheCompositeWhenEnabled) {
     auto& composite = provider<AndProgressProvider>();
+    composite.addProvider(&child(levelObject->transform(), 0.9f));
+    EXPECT_NEAR(composite.getProgress(), 0.9f, 1e-6f);
     auto& setter = composite.sceneObject().addComponent<CompositeProgressProviderChildrenSetter>();
-    setter.setEnabled(false);
-    setter.progressProviders = {&child(levelObject->transform(), 0.3f)};
-    EXPECT_EQ(composite.getProgress(), 1.0f);
-    setter.setEnabled(true);
+    EXPECT_EQ(composite.getProgress(), 1.0f);  // its own, still empty, list
+
+    // The list itself, not a copy: later changes on either side are the other's too.
+    setter.progressProviders.push_back(&child(levelObject->transform(), 0.3f));
     EXPECT_NEAR(composite.getProgress(), 0.3f, 1e-6f);
+    setter.progressProviders.push_back(&child(levelObject->transform(), 0.7f));
+    EXPECT_NEAR(composite.getProgress(), 0.5f, 1e-6f);
+    composite.addProvider(&child(levelObject->transform(), 0.2f));
+    EXPECT_EQ(setter.progressProviders.size(), 3u);
+
+    composite.setProgressProviders({});  // a list set later ends the sharing
+    EXPECT_EQ(composite.getProgress(), 1.0f);
+    EXPECT_EQ(setter.progressProviders.size(), 3u);
 }
 
 TEST_F(ProgressProviderTest, AutocompletedGuidePointsCountTheSolvedShare) {
@@ -213,9 +223,10 @@ TEST_F(ProgressProviderTest, BlendShapeProvidersReadTheLevelsPointsAndLines) {
     mean.points.clear();
     EXPECT_EQ(mean.getProgress(), 1.0f);
 
+    // The provider starts first: it finds the line with its progress still at the start's 1.
+    auto& worked = provider<BlendShapeAccumulatedMovementProgressProvider>("Worked");
     auto& line =
         world.createObject("Line", &counted.transform()).addComponent<BlendShapeGuideLine>();
-    auto& worked = provider<BlendShapeAccumulatedMovementProgressProvider>("Worked");
     worked.targetAccumulateProgress = 2;
     world.frame();
     ASSERT_EQ(worked.lines.size(), 1u);

@@ -136,9 +136,9 @@ TEST_F(ADManagerTest, StartAnswersReachTheirStartCallbackOnce) {
     LogCapture log;
     answer("AdStart", "true");  // no placement: dropped
     answer("AdStart", "false#pass_mfzs");
-    answer("AdStart", "true#pass_mfzs");  // answered already
+    answer("AdStart", "true#pass_mfzs");  // answered already: nothing waits, nothing is wrong
     EXPECT_EQ(starts, (std::vector<std::pair<bool, std::string>>{{false, "pass_mfzs"}}));
-    EXPECT_EQ(log.count(LogLevel::Error), 2);
+    EXPECT_EQ(log.count(LogLevel::Error), 1);
 }
 
 class ADManagerSlotTest : public ADManagerTest {

@@ -1,68 +1,87 @@
 #pragma once
-// The screen tests' fixture: the shell fixture with a publisher adapter that records what the
-// screens ask of it (its channel set by the test), and helpers that build screens in code.
+// The screen tests' fixture: the shell fixture with the real publisher adapter and its overlay
+// (the ad-offer panel and the mini-video slot), talking to a phone stand-in that answers as a
+// device file describes, and helpers that build screens in code and read what reached the phone.
 
+#include "engine/android/AndroidBridge.h"
+#include "engine/android/DeviceJavaRuntime.h"
+#include "engine/android/DeviceProfile.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "publisher/adapter/AdPanel.h"
 #include "publisher/adapter/ZORAManager.h"
 #include "tests/shell/ShellFixture.h"
 
-#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace posegame::testing {
 
-/// One interstitial request.
-struct PlaqueCall {
-    std::string title;
-    int level = 0;
-    bool isOppoAdPlaque = false;
-    bool operator==(const PlaqueCall&) const = default;
-};
-
-/// A publisher adapter whose channel the test sets; it records the placements asked of it,
-/// keeps the callbacks for the test to run, and pays out nothing by itself.
-class RecordingZORAManager : public ZORAManager {
-public:
-    bool oppo = false;
-    bool free = false;
-    std::vector<PlaqueCall> plaques;
-    std::vector<std::string> rewarded;
-    std::vector<Action> rewardCallbacks;
-    std::vector<Action> adPanelCallbacks;
-    std::vector<std::string> statistics;
-    int miniVideoShown = 0;
-
-    bool GetChannel() override { return free; }
-    bool GetOppoChannel() override { return oppo; }
-    void OnShowAd(const std::string& title, Action callback) override {
-        rewarded.push_back(title);
-        rewardCallbacks.push_back(std::move(callback));
-    }
-    void OnShowAdPlaque(const std::string& title, int level, bool isOppoAdPlaque, Action) override {
-        plaques.push_back({title, level, isOppoAdPlaque});
-    }
-    void ShowAdPanel(Action callBack) override { adPanelCallbacks.push_back(std::move(callBack)); }
-    void OnShowZq() override { ++miniVideoShown; }
-    void OnTjCustom(const std::string& eventId, const std::string& key,
-                    const std::string& value) override {
-        statistics.push_back(eventId + " " + key + " " + value);
-    }
-};
+/// A phone of channel "huawei" (neither free nor oppo) whose placements are all watched.
+inline constexpr const char* kOtherPhone = R"({"channel": "huawei",
+    "gameConfig": {"values": {"mggq": "1"}},
+    "ads": {"pass_mfzs": {}, "restart_game": {}, "level_fail": {}, "mini_video": {}}})";
 
 class ScreenFixture : public ShellFixture {
 protected:
-    /// makeGame with the recording adapter in place of the plain one; started and run until
-    /// the opening transition is gone and the gameplay screen is current.
-    GameManager& startGame(int levelCount = 3) {
+    /// The phone stand-in answers as the device file text `json` says.
+    void usePhone(const std::string& json) {
+        world.service<engine::AndroidBridge>().setRuntime(
+            std::make_unique<engine::DeviceJavaRuntime>(
+                engine::DeviceProfile::parse(json, "test")));
+    }
+
+    /// The adapter with its overlay, in place of the plain one makeGame made.
+    ZORAManager& makeAdapter() {
+        if (ZORAManager* plain = ZORAManager::instance.get()) {
+            world.destroyImmediate(plain->sceneObject());
+        }
+        engine::SceneObject& overlay = world.createObject("ZORAManager");
+        engine::SceneObject& panel = world.createObject("AdPanel", &overlay.transform());
+        panel.setActive(false);
+        panel.addComponent<AdPanel>();
+        engine::SceneObject& slot = world.createObject("mainHT", &overlay.transform());
+        slot.addComponent<engine::RectTransform>();
+        slot.setActive(false);
+        publisher = &overlay.addComponent<ZORAManager>();
+        return *publisher;
+    }
+
+    /// makeGame on the phone `json` with the real adapter; started and run until the opening
+    /// transition is gone and the gameplay screen is current.
+    GameManager& startGame(int levelCount = 3, const std::string& json = kOtherPhone) {
+        usePhone(json);
         GameManager& game = makeGame(levelCount);
-        world.destroyImmediate(ZORAManager::instance->sceneObject());
-        publisher = &world.createObject("ZORAManager").addComponent<RecordingZORAManager>();
-        publisher->mggq_V = 1;
+        makeAdapter();
         world.frames(70);
         return game;
+    }
+
+    AdPanel& adPanel() { return *publisher->adPanel; }
+
+    /// The placements opened on the phone, in order.
+    std::vector<std::string> openedAds() {
+        std::vector<std::string> opened;
+        for (const engine::AndroidCall& call : world.service<engine::AndroidBridge>().calls()) {
+            if (call.method == "openAd" && !call.args.empty()) {
+                opened.push_back(std::get<std::string>(call.args.front()));
+            }
+        }
+        return opened;
+    }
+
+    /// Calls of `method` whose first argument is `first`.
+    int callCount(std::string_view method, std::string_view first) {
+        int count = 0;
+        for (const engine::AndroidCall& call : world.service<engine::AndroidBridge>().calls()) {
+            const auto* text =
+                call.args.empty() ? nullptr : std::get_if<std::string>(&call.args.front());
+            count += call.method == method && text && *text == first;
+        }
+        return count;
     }
 
     /// A child of `parent` carrying a G (Image or Text) at `alpha`.
@@ -84,7 +103,7 @@ protected:
         return count;
     }
 
-    RecordingZORAManager* publisher = nullptr;
+    ZORAManager* publisher = nullptr;
 };
 
 }  // namespace posegame::testing

@@ -2,7 +2,6 @@
 // the skip placement, modal dismissal, and the game scene's own screens driven by a tap.
 
 #include "engine/android/AndroidBridge.h"
-#include "engine/android/ScriptedJavaRuntime.h"
 #include "engine/assets/AssetLibrary.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/ScriptedInput.h"
@@ -97,41 +96,60 @@ TEST_F(UIManagerTest, StartButtonBeginsGameplayOnce) {
     EXPECT_EQ(countOf("UIGameplay"), 1);
 }
 
-TEST_F(UIManagerTest, OnOppoTheRestartWaitsForTheAdPanelAndActsOnce) {
-    GameManager& game = startGame();
-    publisher->oppo = true;
+constexpr const char* kOppoPhone = R"({"channel": "oppo",
+    "gameConfig": {"values": {"mggq": "1"}}, "ads": {"restart_game": {}}})";
+
+TEST_F(UIManagerTest, OnOppoADeclinedAdPanelLeavesTheRestartButtonWorking) {
+    GameManager& game = startGame(3, kOppoPhone);
     UIManager* screen = game.getUi();
     screen->handleRestartGameDuringGameplayClick();
     screen->handleRestartGameDuringGameplayClick();
-    EXPECT_THAT(publisher->plaques, ElementsAre(PlaqueCall{"restart_game", 1, true}));
-    ASSERT_EQ(publisher->adPanelCallbacks.size(), 1u);
-    EXPECT_EQ(countOf("UITransition"), 0);
+    EXPECT_THAT(openedAds(), ElementsAre("restart_game")) << "one offer per open panel";
+    EXPECT_TRUE(publisher->IsAdPanelShow());
+    adPanel().OnClose();
+    world.frame();
+    EXPECT_EQ(countOf("UITransition"), 0) << "declined: no restart";
+    EXPECT_TRUE(screen->inputEnabled);
 
-    publisher->adPanelCallbacks[0]();
+    screen->handleRestartGameDuringGameplayClick();
+    EXPECT_THAT(openedAds(), ElementsAre("restart_game", "restart_game"));
+    adPanel().OnAgain();
     EXPECT_EQ(countOf("UITransition"), 1);
-    publisher->adPanelCallbacks[0]();
-    EXPECT_EQ(countOf("UITransition"), 1) << "a second close of the panel restarts nothing";
+    EXPECT_FALSE(screen->inputEnabled);
+    adPanel().OnAgain();
+    screen->handleRestartGameDuringGameplayClick();
+    EXPECT_EQ(countOf("UITransition"), 1) << "the restart happened once";
 }
 
-TEST_F(UIManagerTest, APanelCallbackForAScreenThatIsGoneDoesNothing) {
-    GameManager& game = startGame();
-    publisher->oppo = true;
+TEST_F(UIManagerTest, APanelAcceptedForAScreenThatIsGoneDoesNothing) {
+    GameManager& game = startGame(3, kOppoPhone);
     game.levelIndex = 3;
     game.getUi()->handleResetGameClick();
-    ASSERT_EQ(publisher->adPanelCallbacks.size(), 1u);
+    ASSERT_TRUE(publisher->IsAdPanelShow());
     game.showGameplayUi();
     world.frames(30);
-    publisher->adPanelCallbacks[0]();
+    adPanel().OnAgain();
     EXPECT_EQ(countOf("UITransition"), 0);
     EXPECT_EQ(game.levelIndex, 3);
+}
+
+TEST_F(UIManagerTest, AScreenBeingHiddenTakesNoFurtherNavigation) {
+    GameManager& game = startGame();
+    UIManager* screen = game.getUi();
+    screen->hideAndDestroy();
+    screen->handleRestartGameDuringGameplayClick();
+    screen->handleAdvanceLevelClick();
+    screen->handleSkipClick();
+    EXPECT_EQ(countOf("UITransition"), 0);
+    EXPECT_TRUE(openedAds().empty());
 }
 
 TEST_F(UIManagerTest, OtherChannelsRestartAtOnceWithTheirPlaque) {
     GameManager& game = startGame();
     game.numberOfLevelFailsInARow = 2;
     game.getUi()->handleRestartGameAfterFailureClick();
-    EXPECT_THAT(publisher->plaques, ElementsAre(PlaqueCall{"level_fail", 1, false}));
-    EXPECT_TRUE(publisher->adPanelCallbacks.empty());
+    EXPECT_THAT(openedAds(), ElementsAre("level_fail"));
+    EXPECT_FALSE(publisher->IsAdPanelShow());
     EXPECT_EQ(countOf("UITransition"), 1);
 }
 
@@ -140,14 +158,45 @@ TEST_F(UIManagerTest, SkipAsksForOneAdAndSkipsWhenItPaysOut) {
     UIManager* screen = game.getUi();
     screen->handleSkipClick();
     screen->handleSkipClick();
-    ASSERT_THAT(publisher->rewarded, ElementsAre("pass_mfzs"));
-    publisher->rewardCallbacks[0]();
-    EXPECT_THAT(publisher->statistics, ElementsAre("ad_video_ready ad_pos pass_mfzs"));
+    ASSERT_THAT(openedAds(), ElementsAre("pass_mfzs")) << "one request until it answers";
+    world.frames(2);
+    EXPECT_EQ(callCount("TJCustomEvent", "ad_video_ready"), 1);
     EXPECT_NE(game.getUi(), screen);
     EXPECT_TRUE(screen->isHiding());
-    UIManager* next = game.getUi();
-    publisher->rewardCallbacks[0]();
-    EXPECT_EQ(game.getUi(), next) << "a late second pay-out skips nothing more";
+}
+
+// The skip button of a screen whose ad does not pay out: every other button still works.
+TEST_F(UIManagerTest, AnUnpaidSkipLeavesTheRestartButtonWorking) {
+    const char* phones[] = {
+        R"({"channel": "huawei", "ads": {"pass_mfzs": {"ends": "closedEarly"}}})",
+        R"({"channel": "huawei", "ads": {"pass_mfzs": {"ends": "failed"}}})",
+        R"({"channel": "huawei", "ads": {"pass_mfzs": {"ends": "noAnswer"}}})",
+        R"({"channel": "huawei", "ads": {"pass_mfzs": {"ready": false}}})",
+    };
+    for (const char* phone : phones) {
+        SCOPED_TRACE(phone);
+        GameManager& game = startGame(3, phone);
+        UIManager* screen = game.getUi();
+        screen->handleSkipClick();
+        world.frames(3);
+        EXPECT_EQ(game.getUi(), screen) << "nothing skipped";
+        EXPECT_TRUE(screen->inputEnabled);
+        screen->handleRestartGameDuringGameplayClick();
+        EXPECT_EQ(countOf("UITransition"), 1);
+        world.unloadScene();
+        world.service<engine::AndroidBridge>().clearRecords();
+        prefs().setInt(GameManager::LEVEL_INDEX_KEY, 1);
+    }
+}
+
+TEST_F(UIManagerTest, AFailedSkipCanBeTriedAgain) {
+    GameManager& game = startGame(3, R"({"channel": "huawei",
+        "ads": {"pass_mfzs": {"ends": "closedEarly"}}})");
+    UIManager* screen = game.getUi();
+    screen->handleSkipClick();
+    world.frames(2);
+    screen->handleSkipClick();
+    EXPECT_THAT(openedAds(), ElementsAre("pass_mfzs", "pass_mfzs"));
 }
 
 TEST_F(UIManagerTest, ModalDismissesOnlyAfterThreeQuartersOfASecondAndOnce) {
@@ -203,30 +252,6 @@ TEST_F(UIManagerTest, GameplayMessagePopsInHoldsAndFadesOut) {
     world.frames(20);
     EXPECT_FLOAT_EQ(message.alpha(), 0);
     EXPECT_TRUE(message.sceneObject().activeSelf());
-}
-
-// The channel the screens branch on comes from the publisher's SDK through the Java bridge.
-TEST_F(UIManagerTest, PublisherChannelDecidesTheOppoAndFreeBranches) {
-    auto& adapter = world.createObject("ZORAManager").addComponent<ZORAManager>();
-    EXPECT_FALSE(adapter.GetOppoChannel()) << "off the phone no channel is reported";
-    auto& java = world.service<engine::AndroidBridge>().setRuntime(
-        std::make_unique<engine::ScriptedJavaRuntime>());
-    java.setAnswer("getChannel", std::string("oppo"));
-    EXPECT_TRUE(adapter.GetOppoChannel());
-    EXPECT_FALSE(adapter.GetChannel());
-    int ran = 0;
-    adapter.OnShowAdPlaque("restart_game", 1, false, [&] { ++ran; });
-    EXPECT_EQ(ran, 1);
-    EXPECT_TRUE(log.contains(engine::LogLevel::Info, "Oppo需要自动插屏，广告埋点为:restart_game"));
-    adapter.OnShowAdPlaque("restart_game", 1, true, [&] { ++ran; });
-    EXPECT_EQ(ran, 1) << "the oppo flavour waits for the ad";
-
-    java.setAnswer("getChannel", std::string("sucai"));
-    EXPECT_TRUE(adapter.GetChannel());
-    adapter.OnShowAd("pass_mfzs", [&] { ++ran; });
-    EXPECT_EQ(ran, 2) << "a free channel grants at once";
-    adapter.OnShowAdPlaque("level_fail", 1, false, [&] { ++ran; });
-    EXPECT_EQ(ran, 2);
 }
 
 // The game scene as shipped: the opening transition, the start screen with the game's

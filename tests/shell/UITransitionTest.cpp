@@ -138,7 +138,7 @@ TEST_F(UILoadingBarTest, FillsOverItsDurationThenFinishesOnceAndFadesOut) {
     EXPECT_TRUE(loading.isHiding());
     world.frames(26);
     EXPECT_FALSE(alive);
-    EXPECT_EQ(publisher->miniVideoShown, 1);
+    EXPECT_TRUE(log.contains(engine::LogLevel::Info, "JXSDK: show ZQ:"));
 }
 
 TEST_F(UILoadingBarTest, StaysEmptyBelowFivePercentOfItsRange) {
