@@ -103,10 +103,18 @@ void ProductionDebugConsoleUI::showAdStats() {
     if (!validate()) {
         return;
     }
+    auto isView = [](const engine::SceneObject& object) {
+        for (const auto& component : object.components()) {
+            if (component->typeName() == kAdDebugViewType) {
+                return true;
+            }
+        }
+        return false;
+    };
     for (const auto& root : world().roots()) {
-        engine::SceneObject* found = root->name() == kAdDebugViewName ? root.get() : nullptr;
+        engine::SceneObject* found = isView(*root) ? root.get() : nullptr;
         for (const auto& child : root->children()) {
-            found = !found && child->name() == kAdDebugViewName ? child.get() : found;
+            found = !found && isView(*child) ? child.get() : found;
         }
         if (found) {
             found->setActive(!found->activeSelf());

@@ -24,8 +24,8 @@ public:
     static constexpr int kCoinsPerClick = 300;
     /// The preference the coin balance is kept under.
     static constexpr const char* kCoinsKey = "CurrencyCount";
-    /// The scene object of the ad manager's debug view.
-    static constexpr const char* kAdDebugViewName = "AdManagerDebugUI";
+    /// The content type of the ad manager's debug view (it lives in the controller's folder).
+    static constexpr const char* kAdDebugViewType = "AdManagerDebugUI";
 
     engine::Ref<engine::Text> abUnlocksText;
     engine::Ref<engine::Text> abMetaAndCurrencyText;
@@ -64,8 +64,8 @@ public:
     bool validate() const;
     /// Adds kCoinsPerClick to the stored coin balance; no guard.
     void clickAddCoinsText();
-    /// Shows or hides the scene object kAdDebugViewName (a root or a root's child, inactive
-    /// ones included); nothing when there is none.
+    /// Shows or hides the ad manager's debug view (a root or a root's child carrying a
+    /// kAdDebugViewType, inactive ones included); nothing when there is none.
     void showAdStats();
 
     void toggleABMetaAndCurrencyText();

@@ -2,6 +2,7 @@
 #include "authoring/devtools/ProductionDebugConsoleUI.h"
 #include "authoring/devtools/ScreenshotRecorder.h"
 #include "engine/device/Device.h"
+#include "game/ads/AdManagerDebugUI.h"
 #include "engine/image/ImageCodec.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputEvent.h"
@@ -88,8 +89,9 @@ TEST_F(DevToolsTest, TogglesWaitOneSecondThenFlipSaveAndShowTheSwitch) {
 
 TEST_F(DevToolsTest, CoinsComeAtOnceAndTheAdViewTogglesAfterTheGuard) {
     engine::SceneObject& holder = world.createObject("Ads");
-    engine::SceneObject& view = world.createObject("AdManagerDebugUI", &holder.transform());
+    engine::SceneObject& view = world.createObject("Ad Debug", &holder.transform());
     view.setActive(false);
+    view.addComponent<AdManagerDebugUI>();
     ProductionDebugConsoleUI& console = openConsole();
     console.clickAddCoinsText();
     console.clickAddCoinsText();
