@@ -15,8 +15,12 @@
 #include "gameplay/cutscenes/GuideCutScene.h"
 #include "gameplay/guidepoints/GuidePoint.h"
 #include "gameplay/progress/ProgressManager.h"
+#include "meta/screens/BlendShapeCompleteUI.h"
+#include "meta/screens/BlendShapeGameOverUI.h"
+#include "meta/screens/CurrencyMultiplier.h"
 #include "publisher/adapter/AdPanel.h"
 #include "publisher/adapter/ZORAManager.h"
+#include "shell/coins/CurrencyManager.h"
 #include "shell/screens/UIComplete.h"
 #include "shell/screens/UIGameplay.h"
 
@@ -95,6 +99,7 @@ void Autopilot::update() {
     }
     watchLevel();
     watchScreen();
+    watchCoins();
     if (level_ && now() - levelStartTime_ > options.secondsPerLevel) {
         bool solved = level_->isFinished();
         say(fmt::format("level {} {} within {:.0f} s: giving up", game()->levelIndex,
@@ -127,6 +132,7 @@ void Autopilot::watchLevel() {
         }
         levelStartTime_ = now();
         levelStartFrame_ = time().frameCount();
+        levelNumber_ = controller->levelIndex;
         auto* playable = dynamic_cast<posegame::BlendShapeLevel*>(loaded);
         say(fmt::format(
             "level {} loaded: {}{}", controller->levelIndex, loaded->name(),
@@ -180,8 +186,11 @@ void Autopilot::watchScreen() {
     screen_ = current;
     if (dynamic_cast<posegame::UIComplete*>(current)) {
         ++completedLevels_;
-        say(fmt::format("level {} complete after {} frames ({:.2f} s)", controller->levelIndex,
+        say(fmt::format("level {} complete after {} frames ({:.2f} s)", levelNumber_,
                         time().frameCount() - levelStartFrame_, now() - levelStartTime_));
+    } else if (dynamic_cast<posegame::BlendShapeGameOverUI*>(current)) {
+        say(fmt::format("level {} failed after {:.2f} s: game over", levelNumber_,
+                        now() - levelStartTime_));
     }
 }
 
@@ -193,6 +202,11 @@ engine::Routine Autopilot::playLevels() {
         if (dynamic_cast<posegame::UIComplete*>(screen) && tappedScreen_ != screen) {
             tappedScreen_ = screen;
             co_await tapContinue(screen);
+            continue;
+        }
+        if (dynamic_cast<posegame::BlendShapeGameOverUI*>(screen) && tappedScreen_ != screen) {
+            tappedScreen_ = screen;
+            co_await tapRetry(screen);
             continue;
         }
         if (dynamic_cast<posegame::UIGameplay*>(screen) && !triedAdButtons_) {
@@ -297,6 +311,31 @@ engine::Routine Autopilot::moveFinger(engine::Vec2 to, int frames) {
 }
 
 engine::Routine Autopilot::tapContinue(engine::Ref<posegame::UIManager> screen) {
+    auto* complete = dynamic_cast<posegame::BlendShapeCompleteUI*>(screen.get());
+    posegame::CurrencyMultiplier* bar = complete ? complete->currencyMultiplier.get() : nullptr;
+    bool multiplied = bar && bar->isActiveAndEnabled();
+    awaitingNextLevel_ = true;
+    co_await tapButton(screen, multiplied ? "Claim Button" : "Continue");
+    if (!tapFound_) {
+        say("the complete screen has no button to continue with");
+        finish(Outcome::Failed);
+    } else if (multiplied && bar) {
+        say(fmt::format("multiplier chosen: x{}", bar->getCurrentMultiplier()));
+    } else {
+        say("multiplier chosen: none");
+    }
+}
+
+engine::Routine Autopilot::tapRetry(engine::Ref<posegame::UIManager> screen) {
+    co_await tapButton(screen, "Retry");
+    if (!tapFound_) {
+        say("the game-over screen has no button to retry with");
+        finish(Outcome::Failed);
+    }
+}
+
+engine::Routine Autopilot::tapButton(engine::Ref<posegame::UIManager> screen, std::string name) {
+    tapFound_ = false;
     // The screen fades in first, as it would for a player.
     for (int frame = 0; frame < 60; ++frame) {
         co_await engine::nextFrame();
@@ -307,23 +346,36 @@ engine::Routine Autopilot::tapContinue(engine::Ref<posegame::UIManager> screen) 
     engine::Button* button = nullptr;
     for (engine::Button* candidate :
          screen->sceneObject().getComponentsInChildren<engine::Button>()) {
-        if (!button || candidate->name().find("Continue") != std::string::npos) {
+        if (candidate->isActiveAndEnabled() &&
+            (!button || candidate->name().find(name) != std::string::npos)) {
             button = candidate;
         }
     }
     engine::RectTransform* rect = button ? button->getComponent<engine::RectTransform>() : nullptr;
     if (!rect) {
-        say("the complete screen has no button to continue with");
-        finish(Outcome::Failed);
         co_return;
     }
-    awaitingNextLevel_ = true;
+    tapFound_ = true;
     Vec2 point = rect->screenRect().center();
-    say(fmt::format("tapping \"{}\" on the complete screen", button->name()));
+    say(fmt::format("tapping \"{}\" on the {} screen", button->name(), screen->typeName()));
     touch(engine::InputEventKind::TouchDown, point);
     co_await engine::nextFrame();
     touch(engine::InputEventKind::TouchUp, point);
     co_await engine::nextFrame();
+}
+
+void Autopilot::watchCoins() {
+    const posegame::CurrencyManager* coins = posegame::CurrencyManager::Instance.get();
+    int balance = coins ? coins->getCurrencyCount() : -1;
+    if (balance == balance_) {
+        return;
+    }
+    if (balance_ < 0) {
+        say(fmt::format("coin balance: {}", balance));
+    } else {
+        say(fmt::format("coins granted: {}, balance: {}", balance - balance_, balance));
+    }
+    balance_ = balance;
 }
 
 engine::Routine Autopilot::tryAdButtons(engine::Ref<posegame::UIManager> screen) {

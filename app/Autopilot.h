@@ -2,9 +2,11 @@
 // posegame play: a player for the headless game. It poses the characters of each level with
 // scripted touches at the handles' screen positions, judging each move only by what a player
 // sees (where the handles are and what the progress bar shows), presses the complete screen's
-// continue button, and prints one line per event of the level flow. On the first gameplay
-// screen it also presses skip and restart once (accepting the ad offer where one opens), so
-// the run shows the channel's ad placements. A component on its own
+// continue button (or the multiplier's claim when the bar shows) and the game-over screen's
+// retry button, and prints one line per event of the level flow, the coins granted and the
+// balance included. On the first gameplay screen it also presses skip and restart once
+// (accepting the ad offer where one opens), so the run shows the channel's ad placements. A
+// component on its own
 // scene root; its routine runs in the update phase. Main thread.
 
 #include "engine/core/Behaviour.h"
@@ -63,6 +65,11 @@ private:
                                 engine::Ref<posegame::GuideCutScene> step);
     engine::Routine moveFinger(engine::Vec2 to, int frames);
     engine::Routine tapContinue(engine::Ref<posegame::UIManager> screen);
+    engine::Routine tapRetry(engine::Ref<posegame::UIManager> screen);
+    /// Taps the first button under `screen` whose name contains `name` (any button without
+    /// one) after the screen faded in; false when there is none.
+    engine::Routine tapButton(engine::Ref<posegame::UIManager> screen, std::string name);
+    void watchCoins();
     /// Skip, then restart, on the gameplay screen; the ad offer accepted if it opens.
     engine::Routine tryAdButtons(engine::Ref<posegame::UIManager> screen);
     /// Presses the button under the object named `name` of `root`; false when there is none.
@@ -88,6 +95,8 @@ private:
     engine::Ref<posegame::Level> level_;
     double levelStartTime_ = 0;
     int levelStartFrame_ = 0;
+    /// The level number as the level loaded (the complete screen advances it).
+    int levelNumber_ = 0;
     engine::Ref<posegame::CutScene> step_;
     double stepStartTime_ = 0;
     int stepStartFrame_ = 0;
@@ -97,6 +106,8 @@ private:
     bool awaitingNextLevel_ = false;
     bool triedAdButtons_ = false;
     engine::Vec2 finger_{0};
+    int balance_ = -1;
+    bool tapFound_ = false;
 };
 
 }  // namespace app

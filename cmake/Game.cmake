@@ -2,9 +2,10 @@
 # include the engine, itself and the folders below it, never one above. posegame_game is the
 # top library (the controller and the boot) and so links them all.
 #   publisher  the publisher layer, its adapter, the Western facade and the analytics sinks
-#   shell      the foundation: levels, flags, input, utilities, generators, screens, sounds
+#   shell      the foundation: levels, flags, input, utilities, generators, screens, sounds,
+#              coins
 #   gameplay   guide points, progress, cut scenes, hints, the HUD, the camera, the rigs
-#   meta       packs, rewards, the store
+#   meta       packs, rewards, the store, the level-complete and game-over screens
 #   authoring  the level-authoring kit
 #   game       the game controller and the boot
 set(POSEGAME_GAME_LAYERS publisher shell gameplay meta authoring game)

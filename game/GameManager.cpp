@@ -10,6 +10,7 @@
 #include "game/LevelLoader.h"
 #include "game/LevelProgress.h"
 #include "game/ScreenNavigator.h"
+#include "meta/packs/LoveStoryLevelPackManager.h"
 #include "meta/packs/SpecialLevelAdUI.h"
 #include "meta/rewards/RequestReview.h"
 #include "meta/rewards/RewardManager.h"
@@ -89,6 +90,16 @@ void GameManager::switchLogging() {
 
 Level* GameManager::getLoadedLevel() const {
     return level.get();
+}
+
+LevelDefinitionList* GameManager::getLevels() const {
+    return levels.get();
+}
+
+bool GameManager::isLoveStoryLevel(const Level* candidate) const {
+    const LoveStoryLevelPackManager* story = LoveStoryLevelPackManager::Instance.get();
+    return candidate && story && candidate->isSpecialLevel &&
+           candidate->specialLevelPackName == story->name;
 }
 
 UIManager* GameManager::getUi() const {
@@ -220,10 +231,9 @@ void GameManager::handleAdvanceLevel(bool shouldTransition, bool shouldIncrement
         RewardManager* rewards = RewardManager::Instance.get();
         if (allowShowingRewadUi && rewards) {
             rewards->handleLevelAdvanced(levelIndex);
-            if (rewards->getCurrentReward(levelIndex)) {
-                if (VIPRewardUI* screen = showRewardUi()) {
-                    screen->showAdOnStart = showAd;
-                }
+            VIPRewardUI* screen = rewards->getCurrentReward(levelIndex) ? showRewardUi() : nullptr;
+            if (screen) {
+                screen->showAdOnStart = showAd;
                 return;
             }
         }

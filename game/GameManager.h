@@ -115,6 +115,15 @@ public:
     void setLevelIndex(int index) { levelIndex = index; }
     int getMaxLevelIndex() const { return maxLevelIndex; }
     Level* getLoadedLevel() const override;
+    LevelDefinitionList* getLevels() const override;
+    bool isLoveStoryLevel(const Level* candidate) const override;
+    engine::SceneObject* getCrossPromo() const override { return crossPromo.get(); }
+    bool wasLevelIndexDecremented() const override {
+        return wasLevelIndexDecrementedSinceLastIncrement;
+    }
+    void setRequireAdWhenNavigatingToNextLevel(bool required) override {
+        requireAdWhenNavigatingToNextLevel = required;
+    }
     UIManager* getUi() const;
     bool isSpecialLevelLoaded() const;
     /// The loaded level's pack name, "" without a level.
@@ -159,7 +168,7 @@ public:
     /// event, all in the frame of the call; ends one frame later.
     engine::Routine doShowLevelComplete();
     /// Sends the level-skipped event, nothing else.
-    void handleLevelSkipped();
+    void handleLevelSkipped() override;
     /// Restarts the loaded level from the template it was made from, through a transition
     /// (or its restart interceptor), unless the level refuses. The restart event carries the
     /// restarted level's context. `allowShowingAd` is accepted for the screens.
@@ -167,24 +176,25 @@ public:
     /// Back to level 1 (persisted when it loads) through a transition.
     void handleResetGame() override;
     /// Moves on after a level: the next level number (unless the level is special), the
-    /// level's completion interceptor, the VIP reward screen when a reward is due, or a
-    /// transition into the current level number.
+    /// level's completion interceptor, the VIP reward screen when a reward is due (and its
+    /// template is set), or a transition into the current level number.
     void handleAdvanceLevel(bool shouldTransition, bool shouldIncrementLevelIndex,
                             bool allowShowingRewadUi, bool showAd) override;
     /// Hides the current screen and loads the current level number (or the given template),
     /// through a transition with `shouldTransition`, else at once on the controller. `showAd`
     /// is accepted for the screens.
-    void transitionToNextLevel(bool shouldTransition, bool showAd, Level* optionalLevelPrefab);
+    void transitionToNextLevel(bool shouldTransition, bool showAd,
+                               Level* optionalLevelPrefab) override;
     /// Level number + 1, persisted; false (nothing changes) while a special level is loaded.
     /// Passing the end of the whole list by one level marks the packs, challenges and VIP track.
-    bool incrementLevelIndex();
+    bool incrementLevelIndex() override;
     /// Level number - 1, not persisted until the next load; false while a special level is
     /// loaded.
-    bool decrementLevelIndex();
+    bool decrementLevelIndex() override;
     /// The loaded level carries a RequestReview component.
     bool isReviewLevel() const;
     // Screens that replace the level: hide the current screen, unload the level and make the
-    // new screen current; nullptr without its template.
+    // new screen current. Without its template: logged, nullptr, the level and screen stay.
     UIStore* showStoreUi();
     VIPRewardUI* showRewardUi();
     SpecialLevelAdUI* showSpecialLevelPackAdUi();

@@ -51,7 +51,8 @@ public:
     /// template: logs what the player goes without (`withoutIt`) and gives nullptr.
     template <class Screen>
     Screen* replaceCurrent(const ScreenTemplate<Screen>& named, std::string_view withoutIt);
-    /// The same, with the loaded level unloaded between the two.
+    /// The same, with the loaded level unloaded between the two. Without that template the
+    /// level and the current screen stay (logged) and it gives nullptr.
     template <class Screen>
     Screen* replaceLevel(const ScreenTemplate<Screen>& named);
 
@@ -129,6 +130,9 @@ Screen* ScreenNavigator::replaceCurrent(const ScreenTemplate<Screen>& named,
 
 template <class Screen>
 Screen* ScreenNavigator::replaceLevel(const ScreenTemplate<Screen>& named) {
+    if (!lookUp(named, "the level and the current screen stay")) {
+        return nullptr;
+    }
     hideCurrent();
     game_.unloadLevel();
     return replaceCurrent(named, "no screen is shown");

@@ -2,6 +2,7 @@
 
 #include "meta/packs/PackTypes.h"
 #include "meta/rewards/RewardTypes.h"
+#include "meta/screens/LevelScreenTypes.h"
 #include "meta/store/StoreTypes.h"
 
 namespace posegame {
@@ -10,6 +11,7 @@ void registerMetaTypes(engine::TypeRegistry& types) {
     registerPackTypes(types);
     registerRewardTypes(types);
     registerStoreTypes(types);
+    registerLevelScreenTypes(types);
 }
 
 }  // namespace posegame

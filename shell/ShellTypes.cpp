@@ -1,5 +1,6 @@
 #include "shell/ShellTypes.h"
 
+#include "shell/coins/CoinTypes.h"
 #include "shell/feedback/FeedbackTypes.h"
 #include "shell/flags/FlagTypes.h"
 #include "shell/generators/GeneratorTypes.h"
@@ -19,6 +20,7 @@ void registerShellTypes(engine::TypeRegistry& types) {
     registerScreenTypes(types);
     registerFeedbackTypes(types);
     registerFlagTypes(types);
+    registerCoinTypes(types);
     registerPanelTypes(types);
 }
 

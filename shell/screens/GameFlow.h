@@ -4,12 +4,14 @@
 // screen it creates (UIManager::game), so a screen never looks the controller up. Main thread.
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/SceneObject.h"
 
 #include <string>
 
 namespace posegame {
 
 class Level;
+class LevelDefinitionList;
 class UIGameplay;
 
 class GameFlow : public engine::Behaviour {
@@ -21,6 +23,25 @@ public:
     virtual const std::string& getGameName() const = 0;
     /// The loaded level, or nullptr.
     virtual Level* getLoadedLevel() const = 0;
+    /// The level list in force, or nullptr.
+    virtual LevelDefinitionList* getLevels() const = 0;
+    /// `level` belongs to the love-story pack (false for nullptr or without that pack).
+    virtual bool isLoveStoryLevel(const Level* level) const = 0;
+    /// The cross-promotion panel the level-complete screen hides, or nullptr.
+    virtual engine::SceneObject* getCrossPromo() const = 0;
+    /// The level number was stepped back since it last advanced (a replay).
+    virtual bool wasLevelIndexDecremented() const = 0;
+    virtual void setRequireAdWhenNavigatingToNextLevel(bool required) = 0;
+
+    /// Level number + 1, persisted; false (nothing changes) while a special level is loaded.
+    virtual bool incrementLevelIndex() = 0;
+    /// Level number - 1, persisted at the next load; false while a special level is loaded.
+    virtual bool decrementLevelIndex() = 0;
+    /// Sends the level-skipped event, nothing else.
+    virtual void handleLevelSkipped() = 0;
+    /// Hides the current screen and loads the current level number (or the given template).
+    virtual void transitionToNextLevel(bool shouldTransition, bool showAd,
+                                       Level* optionalLevelPrefab) = 0;
 
     virtual void handleLevelStarted() = 0;
     virtual void handleAdvanceLevel(bool shouldTransition, bool shouldIncrementLevelIndex,

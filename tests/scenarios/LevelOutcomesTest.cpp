@@ -4,6 +4,7 @@
 #include "meta/packs/ChallengesLevelPackManager.h"
 #include "meta/packs/LoveStoryLevelPackManager.h"
 #include "meta/rewards/RequestReview.h"
+#include "meta/rewards/RewardDefinition.h"
 #include "meta/rewards/RewardManager.h"
 #include "meta/rewards/VIPRewardUI.h"
 #include "shell/screens/UIComplete.h"
@@ -129,6 +130,28 @@ TEST_F(LevelOutcomesTest, AdvancingWithADueVipRewardShowsTheRewardScreenWithoutA
     EXPECT_EQ(loadedTemplateName(game), "Level 1");  // 4 wraps to the first of three
 }
 
+TEST_F(LevelOutcomesTest, ADueVipRewardWithoutItsTemplateLeavesTheLevelAndMovesOn) {
+    GameManager& game = startAt(3);
+    auto& rewards = world.createObject("Rewards").addComponent<RewardManager>();
+    auto& due =
+        world.createObject("Reward 1", &rewards.transform()).addComponent<RewardDefinition>();
+    due.requiredLevelIndex = 2;
+    rewards.rewards.emplace_back(&due);
+    Level* played = game.getLoadedLevel();
+
+    game.showRewardUi();
+    EXPECT_EQ(game.getLoadedLevel(), played);
+    EXPECT_NE(game.getUi(), nullptr);
+    EXPECT_TRUE(log.contains(engine::LogLevel::Error,
+                             "GameManager has no rewardUiPrefab: the level and the current "
+                             "screen stay"));
+
+    game.handleAdvanceLevel(true, true, true, false);
+    world.frames(2);
+    EXPECT_EQ(loadedTemplateName(game), "Level 1");  // 4 wraps to the first of three
+    EXPECT_EQ(game.levelIndex, 4);
+}
+
 TEST_F(LevelOutcomesTest, PassingTheEndOfTheListByOneLevelMarksEveryPackOnce) {
     auto& story = world.createObject("Story").addComponent<LoveStoryLevelPackManager>();
     story.name = "Story";
@@ -212,11 +235,29 @@ TEST_F(LevelOutcomesTest, DeveloperNavigationStepsAndWrapsToTheLastLevel) {
 }
 
 TEST_F(LevelOutcomesTest, AReviewLevelNeverOpensTheCompleteScreenWithAnAdFirst) {
+    struct Case {
+        bool adBeforeWin;
+        bool review;
+        bool showAdOnStart;
+    };
     GameManager& game = startAt(1);
-    FeatureFlags::Instance->adBeforeWin = true;
-    EXPECT_FALSE(game.isReviewLevel());
-    game.getLoadedLevel()->sceneObject().addComponent<RequestReview>();
-    EXPECT_TRUE(game.isReviewLevel());
+    Level& level = *game.getLoadedLevel();
+    for (Case c : {Case{true, false, true}, Case{true, true, false}, Case{false, false, false},
+                   Case{false, true, false}}) {
+        SCOPED_TRACE(::testing::Message()
+                     << "adBeforeWin " << c.adBeforeWin << " review " << c.review);
+        FeatureFlags::Instance->adBeforeWin = c.adBeforeWin;
+        if (RequestReview* review = level.getComponent<RequestReview>(); review && !c.review) {
+            world.destroyImmediate(*review);
+        } else if (!review && c.review) {
+            level.sceneObject().addComponent<RequestReview>();
+        }
+        EXPECT_EQ(game.isReviewLevel(), c.review);
+        game.handleLevelComplete();
+        auto* screen = dynamic_cast<UIComplete*>(game.getUi());
+        ASSERT_NE(screen, nullptr);
+        EXPECT_EQ(screen->showAdOnStart, c.showAdOnStart);
+    }
 }
 
 }  // namespace

@@ -21,19 +21,6 @@ using ::testing::ElementsAre;
 
 class AudioManagerTest : public ScreenFixture {
 protected:
-    /// An AudioManager holding one sound per name, each playing the clip of that name.
-    AudioManager& makeAudio(const std::vector<std::string>& names) {
-        engine::SceneObject& object = world.createObject("AudioManager");
-        auto& audio = object.addComponent<AudioManager>();
-        for (const std::string& name : names) {
-            auto& sound = world.createObject(name, &object.transform()).addComponent<SoundModel>();
-            sound.soundName = name;
-            sound.clip = name;
-            audio.sounds.emplace_back(&sound);
-        }
-        return audio;
-    }
-
     static std::vector<std::string> family(const std::string& prefix, int first, int last) {
         std::vector<std::string> names;
         for (int i = first; i <= last; ++i) {
@@ -44,13 +31,6 @@ protected:
 
     const std::vector<engine::AudioPlay>& plays() {
         return world.service<engine::AudioSystem>().plays();
-    }
-    std::vector<std::string> playedNames() {
-        std::vector<std::string> names;
-        for (const engine::AudioPlay& play : plays()) {
-            names.push_back(play.clipName);
-        }
-        return names;
     }
 };
 

@@ -1,17 +1,21 @@
 #pragma once
 // The screen tests' fixture: the shell fixture with the real publisher adapter and its overlay
 // (the ad-offer panel and the mini-video slot), talking to a phone stand-in that answers as a
-// device file describes, and helpers that build screens in code and read what reached the phone.
+// device file describes, and helpers that build screens and sounds in code and read what
+// reached the phone.
 
 #include "engine/android/AndroidBridge.h"
 #include "engine/android/DeviceJavaRuntime.h"
 #include "engine/android/DeviceProfile.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "publisher/adapter/AdPanel.h"
 #include "publisher/adapter/ZORAManager.h"
+#include "shell/feedback/AudioManager.h"
+#include "shell/feedback/SoundModel.h"
 #include "tests/shell/ShellFixture.h"
 
 #include <memory>
@@ -101,6 +105,27 @@ protected:
             }
         }
         return count;
+    }
+
+    /// An AudioManager holding one sound per name, each playing the clip of that name.
+    AudioManager& makeAudio(const std::vector<std::string>& names) {
+        engine::SceneObject& object = world.createObject("AudioManager");
+        auto& audio = object.addComponent<AudioManager>();
+        for (const std::string& name : names) {
+            auto& sound = world.createObject(name, &object.transform()).addComponent<SoundModel>();
+            sound.soundName = name;
+            sound.clip = name;
+            audio.sounds.emplace_back(&sound);
+        }
+        return audio;
+    }
+    /// The clips played so far, in order.
+    std::vector<std::string> playedNames() {
+        std::vector<std::string> names;
+        for (const engine::AudioPlay& play : world.service<engine::AudioSystem>().plays()) {
+            names.push_back(play.clipName);
+        }
+        return names;
     }
 
     ZORAManager* publisher = nullptr;
