@@ -72,8 +72,7 @@ int play(const PlayOptions& options) {
     posegame::GameBoot::Options settings = bootOptions(options.dataDir, options.contentRoot);
     settings.developerTools = options.developer;
     try {
-        session.emplace(settings, options.autopilot,
-                        options.device ? &*options.device : nullptr);
+        session.emplace(settings, options.autopilot, options.device ? &*options.device : nullptr);
     } catch (const engine::ContentError& error) {
         engine::Log::error(error.what());
         return 1;

@@ -11,8 +11,8 @@
 #include "bench/BenchTiming.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
-#include "engine/render/FrameBuffer.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/render/FrameBuffer.h"
 #include "game/GameBoot.h"
 #include "shell/generators/BalancePlatformLevelGeneratorPlugin.h"
 #include "shell/generators/CarControlGuideLevelGeneratorPlugin.h"
@@ -149,7 +149,8 @@ struct Scanning {
         const uint32_t key = engine::FrameBuffer::pack(kGround);
         size_t found = 0;
         for (size_t i = 0; i < count; ++i) {
-            uint32_t p = static_cast<uint32_t>(bytes[i * 4]) | static_cast<uint32_t>(bytes[i * 4 + 1]) << 8 |
+            uint32_t p = static_cast<uint32_t>(bytes[i * 4]) |
+                         static_cast<uint32_t>(bytes[i * 4 + 1]) << 8 |
                          static_cast<uint32_t>(bytes[i * 4 + 2]) << 16 |
                          static_cast<uint32_t>(bytes[i * 4 + 3]) << 24;
             found += p == key;

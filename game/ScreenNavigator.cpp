@@ -124,8 +124,9 @@ void ScreenNavigator::showDebugConsole() {
         return;
     }
     if (!game_.world().service<DeveloperSettings>().productionDebugConsole) {
-        engine::Log::info("The production debug console stays closed: developer tools are off "
-                          "(posegame play --developer)");
+        engine::Log::info(
+            "The production debug console stays closed: developer tools are off "
+            "(posegame play --developer)");
         return;
     }
     create(*console);

@@ -14,10 +14,9 @@ namespace posegame {
 
 void registerDevToolsTypes(engine::TypeRegistry& types) {
     using Format = ScreenshotRecorder::Format;
-    types.addEnum<Format>("ScreenshotRecorder.Format", {{Format::RAW, "RAW"},
-                                                        {Format::JPG, "JPG"},
-                                                        {Format::PNG, "PNG"},
-                                                        {Format::PPM, "PPM"}});
+    types.addEnum<Format>(
+        "ScreenshotRecorder.Format",
+        {{Format::RAW, "RAW"}, {Format::JPG, "JPG"}, {Format::PNG, "PNG"}, {Format::PPM, "PPM"}});
     types.add<ProductionDebugConsoleUI, UIManager>("ProductionDebugConsoleUI");
     types.add<DebugConsole>("DebugConsole");
     types.add<ScreenshotRecorder, Generator>("ScreenshotRecorder");

@@ -3,8 +3,8 @@
 #include "engine/core/World.h"
 #include "engine/device/Device.h"
 #include "engine/log/Log.h"
+#include "shell/coins/CurrencyManager.h"
 #include "shell/flags/FeatureFlags.h"
-#include "shell/flags/GamePreferences.h"
 
 #include <iterator>
 
@@ -94,9 +94,11 @@ void ProductionDebugConsoleUI::toggle(int line) {
 }
 
 void ProductionDebugConsoleUI::clickAddCoinsText() {
-    engine::Preferences& store = GamePreferences::of(world());
-    store.setInt(kCoinsKey, store.getInt(kCoinsKey, 0) + kCoinsPerClick);
-    store.save();
+    if (CurrencyManager* coins = CurrencyManager::Instance.get()) {
+        coins->addCurrency(kCoinsPerClick);
+    } else {
+        engine::Log::warning("No coins added: the game has no CurrencyManager");
+    }
 }
 
 void ProductionDebugConsoleUI::showAdStats() {
@@ -123,29 +125,75 @@ void ProductionDebugConsoleUI::showAdStats() {
     }
 }
 
-void P::toggleABMetaAndCurrencyText() { toggle(0); }
-void P::toggleABLevelOrderText() { toggle(1); }
-void P::toggleABUnlocksText() { toggle(2); }
-void P::toggleABCircleThickness() { toggle(3); }
-void P::toggleABEasierGameText() { toggle(4); }
-void P::toggleIndicatorsFollowLimbsText() { toggle(5); }
-void P::toggleSimplerCircleGradientText() { toggle(6); }
-void P::toggleExtraHapticsText() { toggle(7); }
-void P::toggleABWifiRequiredText() { toggle(8); }
-void P::toggleABAdBeforeWinText() { toggle(9); }
-void P::toggleABCurrenctMultiplierText() { toggle(10); }
-void P::toggleABStoryEarlierText() { toggle(11); }
-void P::toggleABReplayButtonEarlierText() { toggle(12); }
-void P::toggleABDynamicDifficultyText() { toggle(13); }
-void P::toggleABnoAdAfterStoryLevelText() { toggle(14); }
-void P::toggleABdelay30AfterRVText() { toggle(15); }
-void P::toggleABshowGemButtonText() { toggle(16); }
-void P::toggleABStoryVeryEarlyTextText() { toggle(17); }
-void P::toggleABAdAfterFailTextText() { toggle(18); }
-void P::toggleABAdAfterUnlockText() { toggle(19); }
-void P::toggleABDynamicCutSceneSkipText() { toggle(20); }
-void P::toggleABLessNoisyStoreText() { toggle(21); }
-void P::toggleABSquidEarlyText() { toggle(22); }
+void P::toggleABMetaAndCurrencyText() {
+    toggle(0);
+}
+void P::toggleABLevelOrderText() {
+    toggle(1);
+}
+void P::toggleABUnlocksText() {
+    toggle(2);
+}
+void P::toggleABCircleThickness() {
+    toggle(3);
+}
+void P::toggleABEasierGameText() {
+    toggle(4);
+}
+void P::toggleIndicatorsFollowLimbsText() {
+    toggle(5);
+}
+void P::toggleSimplerCircleGradientText() {
+    toggle(6);
+}
+void P::toggleExtraHapticsText() {
+    toggle(7);
+}
+void P::toggleABWifiRequiredText() {
+    toggle(8);
+}
+void P::toggleABAdBeforeWinText() {
+    toggle(9);
+}
+void P::toggleABCurrenctMultiplierText() {
+    toggle(10);
+}
+void P::toggleABStoryEarlierText() {
+    toggle(11);
+}
+void P::toggleABReplayButtonEarlierText() {
+    toggle(12);
+}
+void P::toggleABDynamicDifficultyText() {
+    toggle(13);
+}
+void P::toggleABnoAdAfterStoryLevelText() {
+    toggle(14);
+}
+void P::toggleABdelay30AfterRVText() {
+    toggle(15);
+}
+void P::toggleABshowGemButtonText() {
+    toggle(16);
+}
+void P::toggleABStoryVeryEarlyTextText() {
+    toggle(17);
+}
+void P::toggleABAdAfterFailTextText() {
+    toggle(18);
+}
+void P::toggleABAdAfterUnlockText() {
+    toggle(19);
+}
+void P::toggleABDynamicCutSceneSkipText() {
+    toggle(20);
+}
+void P::toggleABLessNoisyStoreText() {
+    toggle(21);
+}
+void P::toggleABSquidEarlyText() {
+    toggle(22);
+}
 
 void ProductionDebugConsoleUI::describe(engine::TypeBuilder<ProductionDebugConsoleUI>& type) {
     type.field("abUnlocksText", &P::abUnlocksText)

@@ -22,8 +22,6 @@ public:
     /// Seconds of game time after the start before toggles act.
     static constexpr float kGuardSeconds = 1.0f;
     static constexpr int kCoinsPerClick = 300;
-    /// The preference the coin balance is kept under.
-    static constexpr const char* kCoinsKey = "CurrencyCount";
     /// The content type of the ad manager's debug view (it lives in the controller's folder).
     static constexpr const char* kAdDebugViewType = "AdManagerDebugUI";
 
@@ -62,7 +60,7 @@ public:
     void refreshText();
     /// At least kGuardSeconds of game time since the start.
     bool validate() const;
-    /// Adds kCoinsPerClick to the stored coin balance; no guard.
+    /// Adds kCoinsPerClick coins through the CurrencyManager; no guard.
     void clickAddCoinsText();
     /// Shows or hides the ad manager's debug view (a root or a root's child carrying a
     /// kAdDebugViewType, inactive ones included); nothing when there is none.

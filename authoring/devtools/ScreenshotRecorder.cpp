@@ -81,10 +81,14 @@ ScreenshotRecorder::~ScreenshotRecorder() {
 
 std::string ScreenshotRecorder::extension(Format format) {
     switch (format) {
-        case Format::RAW: return "raw";
-        case Format::JPG: return "jpg";
-        case Format::PNG: return "png";
-        case Format::PPM: return "ppm";
+        case Format::RAW:
+            return "raw";
+        case Format::JPG:
+            return "jpg";
+        case Format::PNG:
+            return "png";
+        case Format::PPM:
+            return "ppm";
     }
     return "raw";
 }
@@ -182,7 +186,8 @@ std::vector<uint8_t> ScreenshotRecorder::encode(const engine::Texture2D& picture
             return engine::ImageCodec::encode(picture, engine::ImageFormat::Jpg, {}, "screenshot");
         case Format::PPM:
             return engine::ImageCodec::encode(picture, engine::ImageFormat::Ppm, {}, "screenshot");
-        case Format::RAW: break;
+        case Format::RAW:
+            break;
     }
     if (transparentBackground) {
         return picture.pixels();
@@ -237,7 +242,8 @@ void ScreenshotRecorder::CaptureScreenshot() {
             continue;
         }
         engine::Log::info("Capturing screenshots: " + folder + " Filename: " + *file);
-        writers_.push_back(std::async(std::launch::async, writeScreenshot, *file, encode(*picture)));
+        writers_.push_back(
+            std::async(std::launch::async, writeScreenshot, *file, encode(*picture)));
         if (optimizeForManyScreenshots) {
             screenShot_ = std::move(picture);
         } else {
@@ -260,9 +266,11 @@ void ScreenshotRecorder::logFinished(bool wait, std::vector<Written>* out) {
         }
         Written result = it->get();
         if (result.error.empty()) {
-            engine::Log::info(fmt::format("Wrote screenshot {} of size {}", result.file, result.bytes));
+            engine::Log::info(
+                fmt::format("Wrote screenshot {} of size {}", result.file, result.bytes));
         } else {
-            engine::Log::error(fmt::format("Screenshot {} was not written: {}", result.file, result.error));
+            engine::Log::error(
+                fmt::format("Screenshot {} was not written: {}", result.file, result.error));
         }
         if (out) {
             out->push_back(std::move(result));

@@ -15,8 +15,8 @@ namespace posegame {
 void CollectibleRandomGenerator::generate() {
     auto picture = world().service<engine::SpriteLibrary>().load(texture);
     if (!picture) {
-        throw std::runtime_error(fmt::format("picture '{}' of '{}' cannot be read (see the warning above)",
-                                             texture, name()));
+        throw std::runtime_error(fmt::format(
+            "picture '{}' of '{}' cannot be read (see the warning above)", texture, name()));
     }
     generateFrom(std::move(picture));
 }
@@ -27,25 +27,27 @@ void CollectibleRandomGenerator::generateFrom(std::shared_ptr<const engine::Text
     while (scanner.next()) {
         std::vector<IntVec2> points;
         scanner.fill(points);
-        auto shape = std::make_shared<LevelGenerator::ScannedShape>(std::move(points), scanner.color());
+        auto shape =
+            std::make_shared<LevelGenerator::ScannedShape>(std::move(points), scanner.color());
         for (IntVec2 point : shape->points) {
             scanner.tag(point.x, point.y, shape.get());
         }
-        bool platform = std::any_of(platformColors.begin(), platformColors.end(), [&](engine::Color c) {
-            return TextureColorScanner::compareColor(c, shape->color);
-        });
+        bool platform = std::any_of(
+            platformColors.begin(), platformColors.end(),
+            [&](engine::Color c) { return TextureColorScanner::compareColor(c, shape->color); });
         if (platform) {
             nodes.push_back({std::move(shape), {}, {}});
         }
     }
     if (nodes.empty()) {
-        throw std::runtime_error(fmt::format("picture '{}' of '{}' holds no platform of platformColors",
-                                             texture, name()));
+        throw std::runtime_error(fmt::format(
+            "picture '{}' of '{}' holds no platform of platformColors", texture, name()));
     }
     for (size_t from = 0; from < nodes.size(); ++from) {
         for (size_t to = 0; to < nodes.size(); ++to) {
-            if (from != to && PlatformRandomGenerator::isAccessible(nodes[from].it->bounds, nodes[to].it->bounds,
-                                                                    accessibleUnitsCount, maxAccessibleDeltaY)) {
+            if (from != to &&
+                PlatformRandomGenerator::isAccessible(nodes[from].it->bounds, nodes[to].it->bounds,
+                                                      accessibleUnitsCount, maxAccessibleDeltaY)) {
                 nodes[from].to.push_back(to);
             }
         }

@@ -50,13 +50,15 @@ engine::Routine Platform::evaluateShaderLater() {
 }
 
 void Platform::setLayer(int layer) {
-    for (engine::Collider* collider : sceneObject().getComponentsInChildren<engine::Collider>(true)) {
+    for (engine::Collider* collider :
+         sceneObject().getComponentsInChildren<engine::Collider>(true)) {
         collider->sceneObject().setLayer(layer);
     }
 }
 
 void Platform::setOpacity(float alpha) {
-    for (engine::MeshRenderer* renderer : sceneObject().getComponentsInChildren<engine::MeshRenderer>(true)) {
+    for (engine::MeshRenderer* renderer :
+         sceneObject().getComponentsInChildren<engine::MeshRenderer>(true)) {
         for (const auto& material : renderer->materials()) {
             material->setColor(material->color().withAlpha(alpha));
         }
@@ -64,7 +66,8 @@ void Platform::setOpacity(float alpha) {
 }
 
 void Platform::setShader(const char* shader) {
-    for (engine::MeshRenderer* renderer : sceneObject().getComponentsInChildren<engine::MeshRenderer>(true)) {
+    for (engine::MeshRenderer* renderer :
+         sceneObject().getComponentsInChildren<engine::MeshRenderer>(true)) {
         for (const auto& material : renderer->materials()) {
             material->setShaderName(shader);
         }
@@ -73,7 +76,8 @@ void Platform::setShader(const char* shader) {
 
 void Platform::fadeTo(float alpha) {
     auto& tweens = world().service<engine::TweenManager>();
-    for (engine::MeshRenderer* renderer : sceneObject().getComponentsInChildren<engine::MeshRenderer>(true)) {
+    for (engine::MeshRenderer* renderer :
+         sceneObject().getComponentsInChildren<engine::MeshRenderer>(true)) {
         if (renderer->sharedMaterial()) {
             engine::tweens::materialFade(tweens, *renderer, alpha, kFadeSeconds);
         }

@@ -34,8 +34,12 @@ IntVec2 toRange(Vec2 range) {
     return {static_cast<int>(range.x), static_cast<int>(range.y)};
 }
 
-Vec2 xInterval(const Bounds& box) { return {box.min().x, box.max().x}; }
-Vec2 yInterval(const Bounds& box) { return {box.min().y, box.max().y}; }
+Vec2 xInterval(const Bounds& box) {
+    return {box.min().x, box.max().x};
+}
+Vec2 yInterval(const Bounds& box) {
+    return {box.min().y, box.max().y};
+}
 
 Bounds boxAt(float centreX, float centreY, float width, float height) {
     return Bounds(Vec3(centreX, centreY, 0), Vec3(width, height, PlatformRandomGenerator::kDepth));
@@ -89,7 +93,8 @@ bool PlatformRandomGenerator::tooCloseToOtherPlatforms(
 bool PlatformRandomGenerator::isAccessibleFromAnyOtherPlatform(
     GeneratedPlatform& platform, const std::vector<GeneratedPlatform>& others) const {
     for (const GeneratedPlatform& other : others) {
-        if (isAccessible(other.bounds, platform.bounds, accessibleUnitsCount, maxAccessibleDeltaY)) {
+        if (isAccessible(other.bounds, platform.bounds, accessibleUnitsCount,
+                         maxAccessibleDeltaY)) {
             platform.accessibleFrom = other.bounds;
             return true;
         }
@@ -101,7 +106,8 @@ std::optional<engine::Texture2D> PlatformRandomGenerator::cropTexture(
     const engine::Texture2D& original) {
     auto columnHasColour = [&](int x) {
         for (int y = 0; y < original.height(); ++y) {
-            const uint8_t* p = &original.pixels()[(static_cast<size_t>(y) * original.width() + x) * 4];
+            const uint8_t* p =
+                &original.pixels()[(static_cast<size_t>(y) * original.width() + x) * 4];
             if (p[0] != 255 || p[1] != 255 || p[2] != 255 || p[3] != 255) {
                 return true;
             }
@@ -121,9 +127,11 @@ std::optional<engine::Texture2D> PlatformRandomGenerator::cropTexture(
     int width = last - first + 1;
     std::vector<uint8_t> pixels(static_cast<size_t>(width) * original.height() * 4);
     for (int y = 0; y < original.height(); ++y) {
-        auto from = original.pixels().begin() +
-                    static_cast<std::ptrdiff_t>((static_cast<size_t>(y) * original.width() + first) * 4);
-        std::copy(from, from + width * 4, pixels.begin() + static_cast<std::ptrdiff_t>(y) * width * 4);
+        auto from =
+            original.pixels().begin() +
+            static_cast<std::ptrdiff_t>((static_cast<size_t>(y) * original.width() + first) * 4);
+        std::copy(from, from + width * 4,
+                  pixels.begin() + static_cast<std::ptrdiff_t>(y) * width * 4);
     }
     return engine::Texture2D(width, original.height(), std::move(pixels), original.name());
 }
@@ -144,10 +152,12 @@ void PlatformRandomGenerator::generateGroundPlatforms() {
             const Bounds& previous = groundPlatforms.back().bounds;
             int previousTop = static_cast<int>(previous.max().y);
             int low = std::max(1, previousTop + static_cast<int>(elevationChangeRange.x));
-            int top = makeOdd(RandomUtils::getRange(low, previousTop + static_cast<int>(elevationChangeRange.y)));
+            int top = makeOdd(
+                RandomUtils::getRange(low, previousTop + static_cast<int>(elevationChangeRange.y)));
             float width = platform.bounds.size().x;
             float centreX = std::ceil(previous.max().x + width / 2);
-            platform.bounds = boxAt(centreX, static_cast<float>(top) / 2, width, static_cast<float>(top));
+            platform.bounds =
+                boxAt(centreX, static_cast<float>(top) / 2, width, static_cast<float>(top));
         }
         groundPlatforms.push_back(platform);
     }
@@ -157,7 +167,8 @@ PlatformRandomGenerator::GeneratedPlatform PlatformRandomGenerator::guide(float 
                                                                           float originTop,
                                                                           float rise) const {
     return {boxAt(centreX, originTop + rise, guideWidth(rise), std::min(20.0f, 2 * rise)),
-            colorConfig->aiControlGuideColor, {}};
+            colorConfig->aiControlGuideColor,
+            {}};
 }
 
 void PlatformRandomGenerator::addRiseGuides() {
@@ -190,7 +201,8 @@ void PlatformRandomGenerator::generateFloatingPlatforms() {
             int dx = RandomUtils::getRange(toRange(xDeltaBetweenPlatformsRange));
             int dy = RandomUtils::getRange(toRange(yDeltaBetweenPlatformsRange));
             engine::Log::info(fmt::format("Attempting {}, {}", dx, dy));
-            GeneratedPlatform candidate = generatedPlatform(widthRange, colorConfig->groundPlatforms[0]);
+            GeneratedPlatform candidate =
+                generatedPlatform(widthRange, colorConfig->groundPlatforms[0]);
             Vec3 size = candidate.bounds.size();
             float centreX = 0, centreY = 0;
             if (streak > 0) {
@@ -212,7 +224,8 @@ void PlatformRandomGenerator::generateFloatingPlatforms() {
             candidate.bounds = boxAt(centreX, centreY, size.x, size.y);
             std::vector<GeneratedPlatform> others = allPlatforms();
             if (!tooCloseToOtherPlatforms(candidate, others) &&
-                isAccessibleFromAnyOtherPlatform(candidate, others) && candidate.bounds.max().x < end) {
+                isAccessibleFromAnyOtherPlatform(candidate, others) &&
+                candidate.bounds.max().x < end) {
                 floatingPlatforms.push_back(candidate);
                 ++streak;
                 position = candidate.bounds.max().x;
@@ -228,7 +241,8 @@ void PlatformRandomGenerator::generateFloatingPlatforms() {
         float rise = platform.bounds.max().y - origin.max().y;
         if (rise > 0) {
             float width = guideWidth(rise);
-            float centreX = std::min(platform.bounds.min().x - width / 2, origin.max().x + width / 4);
+            float centreX =
+                std::min(platform.bounds.min().x - width / 2, origin.max().x + width / 4);
             guides.push_back(guide(centreX, origin.max().y, rise));
         }
     }
@@ -241,7 +255,8 @@ void PlatformRandomGenerator::addMarkers() {
     for (size_t i = 1; i < groundPlatforms.size(); ++i) {
         const Bounds& lower = groundPlatforms[i - 1].bounds;
         if (groundPlatforms[i].bounds.max().y > lower.max().y) {
-            marker(std::floor(lower.max().x), std::floor(lower.max().y) + 1, colorConfig->stairsColor);
+            marker(std::floor(lower.max().x), std::floor(lower.max().y) + 1,
+                   colorConfig->stairsColor);
         }
     }
     const Bounds& first = groundPlatforms.front().bounds;
@@ -261,19 +276,23 @@ void PlatformRandomGenerator::generateCollectibles() {
     for (const GeneratedPlatform& platform : platforms) {
         const Bounds& box = platform.bounds;
         float top = std::floor(box.max().y) + 1;
-        for (float walked = static_cast<float>(RandomUtils::getRange(toRange(distanceBetweenCollectiblesRange)));
+        for (float walked = static_cast<float>(
+                 RandomUtils::getRange(toRange(distanceBetweenCollectiblesRange)));
              walked < box.size().x;
-             walked += static_cast<float>(std::max(1, RandomUtils::getRange(toRange(distanceBetweenCollectiblesRange))))) {
+             walked += static_cast<float>(
+                 std::max(1, RandomUtils::getRange(toRange(distanceBetweenCollectiblesRange))))) {
             float x = box.min().x + walked;
             if (!nearAnEdge(x)) {
                 collectibles.push_back({boxAt(x, top, kCollectibleSize, kCollectibleSize),
-                                        colorConfig->collectibleStackColor, {}});
+                                        colorConfig->collectibleStackColor,
+                                        {}});
             }
         }
     }
 }
 
-std::vector<PlatformRandomGenerator::GeneratedPlatform> PlatformRandomGenerator::allPlatforms() const {
+std::vector<PlatformRandomGenerator::GeneratedPlatform> PlatformRandomGenerator::allPlatforms()
+    const {
     std::vector<GeneratedPlatform> all = groundPlatforms;
     all.insert(all.end(), floatingPlatforms.begin(), floatingPlatforms.end());
     return all;
@@ -281,14 +300,15 @@ std::vector<PlatformRandomGenerator::GeneratedPlatform> PlatformRandomGenerator:
 
 void PlatformRandomGenerator::generate() {
     if (!colorConfig.get() || colorConfig->groundPlatforms.empty()) {
-        throw std::runtime_error(fmt::format("'{}' needs a colorConfig with a ground colour", name()));
+        throw std::runtime_error(
+            fmt::format("'{}' needs a colorConfig with a ground colour", name()));
     }
     if (!cubePrefab.get()) {
         throw std::runtime_error(fmt::format("'{}' has no cubePrefab", name()));
     }
     if (numberOfGroundLevelChanges < 1) {
-        throw std::runtime_error(fmt::format("'{}' asks for {} ground platforms", name(),
-                                             numberOfGroundLevelChanges));
+        throw std::runtime_error(
+            fmt::format("'{}' asks for {} ground platforms", name(), numberOfGroundLevelChanges));
     }
     groundPlatforms.clear();
     floatingPlatforms.clear();
@@ -305,13 +325,15 @@ void PlatformRandomGenerator::generate() {
 
 void PlatformRandomGenerator::showPreview() {
     auto& assets = world().service<engine::AssetLibrary>();
-    for (const auto* list : {&groundPlatforms, &floatingPlatforms, &guides, &markers, &collectibles}) {
+    for (const auto* list :
+         {&groundPlatforms, &floatingPlatforms, &guides, &markers, &collectibles}) {
         for (const GeneratedPlatform& box : *list) {
             engine::SceneObject& cube = assets.instantiate(*cubePrefab, &transform());
             cube.setTag(kPreviewTag);
             cube.transform().setLocalPosition(box.bounds.center);
             cube.transform().setLocalScale(box.bounds.size());
-            for (engine::Renderer* renderer : cube.getComponentsInChildren<engine::Renderer>(true)) {
+            for (engine::Renderer* renderer :
+                 cube.getComponentsInChildren<engine::Renderer>(true)) {
                 renderer->setDescribedColor(box.color);
             }
         }

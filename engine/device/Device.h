@@ -1,7 +1,8 @@
 #pragma once
 // Facts about the phone the game runs on, for a headless desktop: internet reachability,
 // the quit request the application loop reads, the persistent data folder, the editor
-// flag, the platform name, the application's version and the Android SDK level. A World service; main thread only.
+// flag, the platform name, the application's version and the Android SDK level. A World service;
+// main thread only.
 
 #include "engine/core/World.h"
 

@@ -47,9 +47,9 @@ const PersistedFlag kPersistedFlags[] = {
 };
 
 // Switched on by every load, whatever was stored.
-constexpr bool F::* kForcedOnAtLoad[] = {&F::abMetaAndCurrency, &F::easierGame,
-                                         &F::wifiRequired,      &F::adBeforeWin,
-                                         &F::storyEarlier,      &F::dynamicDifficulty};
+constexpr bool F::*kForcedOnAtLoad[] = {&F::abMetaAndCurrency, &F::easierGame,
+                                        &F::wifiRequired,      &F::adBeforeWin,
+                                        &F::storyEarlier,      &F::dynamicDifficulty};
 
 constexpr int kRemoteChecks = 6;
 constexpr double kRemoteCheckInterval = 3.0;

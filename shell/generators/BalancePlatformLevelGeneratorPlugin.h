@@ -1,5 +1,6 @@
 #pragma once
-// Places one balance platform per pixel of `blueBalancePlatformColor`. Main thread, while its generator runs.
+// Places one balance platform per pixel of `blueBalancePlatformColor`. Main thread, while its
+// generator runs.
 
 #include "shell/generators/LevelGeneratorColorConfig.h"
 #include "shell/generators/SinglePrefabLevelGeneratorPlugin.h"

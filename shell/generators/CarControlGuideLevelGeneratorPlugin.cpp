@@ -15,7 +15,8 @@ void CarControlGuideLevelGeneratorPlugin::handleGeneratingStep(LevelGenerator::C
     }
     const engine::SceneObject& original = requirePrefab(prefab, "prefab");
     for (const auto& shape : shapes) {
-        engine::SceneObject& guide = place(context, original, levelPosition(context, shape->bounds.center));
+        engine::SceneObject& guide =
+            place(context, original, levelPosition(context, shape->bounds.center));
         engine::Vec3 size = shape->bounds.size();
         guide.transform().setLocalScale({original.transform().localScale().x, size.y, size.x});
         shape->generatedGameObject = &guide;

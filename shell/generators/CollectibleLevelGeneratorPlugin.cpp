@@ -25,10 +25,12 @@ void CollectibleLevelGeneratorPlugin::handleGeneratingStep(LevelGenerator::Conte
     IntVec2 car = carCoord(context);
     for (IntVec2 coord : coordsInTexture) {
         if (!context.scanner->getTag(coord.x, coord.y - 1)) {
-            engine::Log::error("Could not identify platform for a collectible at " + coord.toString());
+            engine::Log::error("Could not identify platform for a collectible at " +
+                               coord.toString());
             continue;
         }
-        engine::Vec3 position(0, static_cast<float>(coord.y - car.y), static_cast<float>(coord.x - car.x));
+        engine::Vec3 position(0, static_cast<float>(coord.y - car.y),
+                              static_cast<float>(coord.x - car.x));
         instances.emplace_back(&place(context, original, position));
     }
 }

@@ -9,10 +9,12 @@ void DominoLevelGeneratorPlugin::handleGeneratingStep(LevelGenerator::Context& c
         return;
     }
     for (size_t i = 0; i < coordsInTexture.size(); ++i) {
-        engine::SceneObject& domino = place(context, *prefab, levelPosition(context, coordsInTexture[i]));
+        engine::SceneObject& domino =
+            place(context, *prefab, levelPosition(context, coordsInTexture[i]));
         if (!dominoMaterials.empty()) {
             engine::Color color = dominoMaterials[i % dominoMaterials.size()];
-            for (engine::Renderer* renderer : domino.getComponentsInChildren<engine::Renderer>(true)) {
+            for (engine::Renderer* renderer :
+                 domino.getComponentsInChildren<engine::Renderer>(true)) {
                 renderer->setDescribedColor(color);
             }
         }

@@ -47,7 +47,8 @@ void registerGeneratorTypes(engine::TypeRegistry& types) {
     types.add<FanLevelGeneratorPlugin, SinglePrefabLevelGeneratorPlugin>("FanLevelGeneratorPlugin");
     types.add<BalancePlatformLevelGeneratorPlugin, SinglePrefabLevelGeneratorPlugin>(
         "BalancePlatformLevelGeneratorPlugin");
-    types.add<RingLevelGeneratorPlugin, SinglePrefabLevelGeneratorPlugin>("RingLevelGeneratorPlugin");
+    types.add<RingLevelGeneratorPlugin, SinglePrefabLevelGeneratorPlugin>(
+        "RingLevelGeneratorPlugin");
     types.add<FinishRampLevelGeneratorPlugin, SinglePrefabLevelGeneratorPlugin>(
         "FinishRampLevelGeneratorPlugin");
     types.add<DominoLevelGeneratorPlugin, SinglePrefabLevelGeneratorPlugin>(

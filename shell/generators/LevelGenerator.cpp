@@ -83,9 +83,9 @@ void LevelGenerator::generateFrom(
             return plugin->textureLayer != layer;
         });
         if (layer < 0 || layer >= static_cast<int>(pictures.size()) || !pictures[layer]) {
-            throw std::runtime_error(fmt::format("{} on '{}' reads picture {} of '{}', which has {}",
-                                                 (*first)->typeName(), (*first)->name(), layer,
-                                                 name(), pictures.size()));
+            throw std::runtime_error(fmt::format(
+                "{} on '{}' reads picture {} of '{}', which has {}", (*first)->typeName(),
+                (*first)->name(), layer, name(), pictures.size()));
         }
         Context& context = layers.emplace_back();
         context.previousLayerContext = layers.size() > 1 ? &layers[layers.size() - 2] : nullptr;

@@ -25,7 +25,8 @@ void PlatformLevelGeneratorPlugin::handleGeneratingStep(LevelGenerator::Context&
             crumbles ? requirePrefab(crumblingPlatformPrefab, "crumblingPlatformPrefab")
                      : requirePrefab(floatingPlatformPrefab, "floatingPlatformPrefab");
         engine::Vec3 size = shape->bounds.size();
-        engine::SceneObject& platform = place(context, prefab, levelPosition(context, shape->bounds.center));
+        engine::SceneObject& platform =
+            place(context, prefab, levelPosition(context, shape->bounds.center));
         platform.transform().setLocalScale({kDepth, size.y, size.x});
         shape->generatedGameObject = &platform;
     }

@@ -21,7 +21,8 @@ public:
 
     static void describe(engine::TypeBuilder<PlatformLevelGeneratorPlugin>& type) {
         type.field("floatingPlatformPrefab", &PlatformLevelGeneratorPlugin::floatingPlatformPrefab)
-            .field("crumblingPlatformPrefab", &PlatformLevelGeneratorPlugin::crumblingPlatformPrefab);
+            .field("crumblingPlatformPrefab",
+                   &PlatformLevelGeneratorPlugin::crumblingPlatformPrefab);
     }
 
 protected:

@@ -22,7 +22,8 @@ void RedObstacleLevelGeneratorPlugin::handleGeneratingStep(LevelGenerator::Conte
         engine::Vec3 size = shape->bounds.size();
         engine::Vec3 centre = shape->bounds.center;
         if (size.x > 1) {
-            const auto& prefab = requirePrefab(stairCylindersObstacelPrefab, "stairCylindersObstacelPrefab");
+            const auto& prefab =
+                requirePrefab(stairCylindersObstacelPrefab, "stairCylindersObstacelPrefab");
             engine::SceneObject& obstacle = place(context, prefab, levelPosition(context, centre));
             engine::Vec3 scale = prefab.transform().localScale();
             scale.y = size.y + 1;
@@ -47,7 +48,8 @@ void RedObstacleLevelGeneratorPlugin::placeLeaning(LevelGenerator::Context& cont
     const LevelGenerator::ScannedShape* right = scanner.getTag(x + 1, top);
     const LevelGenerator::ScannedShape* below = scanner.getTag(x, bottom - 1);
     if (!right || !below) {
-        engine::Log::error("Cannot recognize red obstacle's ground at " + IntVec2(x, bottom).toString());
+        engine::Log::error("Cannot recognize red obstacle's ground at " +
+                           IntVec2(x, bottom).toString());
         return;
     }
     const auto& prefab = requirePrefab(leaningObstaclePrefab, "leaningObstaclePrefab");
@@ -55,7 +57,8 @@ void RedObstacleLevelGeneratorPlugin::placeLeaning(LevelGenerator::Context& cont
     float tilt = leanDegrees * std::numbers::pi_v<float> / 180;
     engine::Quat rotation =
         prefab.transform().localRotation() * engine::math::fromEuler({leanDegrees, 0, 0});
-    engine::SceneObject& obstacle = place(context, prefab, levelPosition(context, shape.bounds.center), rotation);
+    engine::SceneObject& obstacle =
+        place(context, prefab, levelPosition(context, shape.bounds.center), rotation);
     engine::Vec3 scale = prefab.transform().localScale();
     scale.y = std::abs(rise) / std::cos(tilt);
     obstacle.transform().setLocalScale(scale);

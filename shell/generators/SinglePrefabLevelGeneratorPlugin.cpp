@@ -9,7 +9,8 @@ namespace posegame {
 
 bool SinglePrefabLevelGeneratorPlugin::claimsColor(const LevelGenerator::Context& context,
                                                    TextureColorScanner::Rgba8 color) const {
-    engine::Color key = TextureColorScanner::toColor(TextureColorScanner::toRgba8(getColor(context)));
+    engine::Color key =
+        TextureColorScanner::toColor(TextureColorScanner::toRgba8(getColor(context)));
     return ColorUtils::equalRgb(TextureColorScanner::toColor(color), key);
 }
 
@@ -52,8 +53,8 @@ bool SinglePrefabLevelGeneratorPlugin::hasPrefab() const {
     if (coordsInTexture.empty()) {
         engine::Log::warning(message);
     } else {
-        engine::Log::error(message + fmt::format(": {} claimed pixels make nothing",
-                                                 coordsInTexture.size()));
+        engine::Log::error(message +
+                           fmt::format(": {} claimed pixels make nothing", coordsInTexture.size()));
     }
     return false;
 }

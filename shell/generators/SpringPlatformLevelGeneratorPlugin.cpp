@@ -15,7 +15,8 @@ void SpringPlatformLevelGeneratorPlugin::handleGeneratingStep(LevelGenerator::Co
     }
     const engine::SceneObject& original = requirePrefab(prefab, "prefab");
     for (const auto& shape : shapes) {
-        engine::SceneObject& spring = place(context, original, levelPosition(context, shape->bounds.center));
+        engine::SceneObject& spring =
+            place(context, original, levelPosition(context, shape->bounds.center));
         engine::Vec3 scale = original.transform().localScale();
         scale.x = shape->bounds.size().x;
         spring.transform().setLocalScale(scale);

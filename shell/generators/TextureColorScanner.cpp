@@ -53,8 +53,9 @@ bool TextureColorScanner::next() {
             free = visible_[word] & ~marked_[word];
         }
         if (free != 0) {
-            yOffset_ = static_cast<int>((word - static_cast<size_t>(xOffset_) * wordsPerColumn_) * 64) +
-                       std::countr_zero(free);
+            yOffset_ =
+                static_cast<int>((word - static_cast<size_t>(xOffset_) * wordsPerColumn_) * 64) +
+                std::countr_zero(free);
             currentColor_ = pixel(xOffset_, yOffset_);
             return true;
         }
@@ -151,8 +152,7 @@ bool TextureColorScanner::isMarked(int x, int y) const {
     return withinBounds(x, y) && test(marked_, wordOf(x, y), bitOf(y));
 }
 
-std::optional<TextureColorScanner::Rgba8> TextureColorScanner::recognizeColor8(int x,
-                                                                              int y) const {
+std::optional<TextureColorScanner::Rgba8> TextureColorScanner::recognizeColor8(int x, int y) const {
     if (!withinBounds(x, y) || !isVisible(pixel(x, y))) {
         return std::nullopt;
     }
@@ -177,7 +177,9 @@ TextureColorScanner::Rgba8 TextureColorScanner::toRgba8(engine::Color color) {
 }
 
 engine::Color TextureColorScanner::toColor(Rgba8 color) {
-    auto channel = [color](int shift) { return static_cast<float>((color >> shift) & 0xFFu) / 255; };
+    auto channel = [color](int shift) {
+        return static_cast<float>((color >> shift) & 0xFFu) / 255;
+    };
     return {channel(0), channel(8), channel(16), channel(24)};
 }
 

@@ -81,7 +81,9 @@ private:
         return static_cast<size_t>(x) * wordsPerColumn_ + static_cast<size_t>(y >> 6);
     }
     static uint64_t bitOf(int y) { return uint64_t{1} << (y & 63); }
-    static bool test(const Bits& bits, size_t word, uint64_t bit) { return (bits[word] & bit) != 0; }
+    static bool test(const Bits& bits, size_t word, uint64_t bit) {
+        return (bits[word] & bit) != 0;
+    }
     Rgba8 pixel(int x, int y) const {
         const uint8_t* p = bytes_ + (static_cast<size_t>(y) * width_ + x) * 4;
         return static_cast<Rgba8>(p[0]) | static_cast<Rgba8>(p[1]) << 8 |

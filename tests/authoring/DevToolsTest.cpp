@@ -2,21 +2,22 @@
 #include "authoring/devtools/ProductionDebugConsoleUI.h"
 #include "authoring/devtools/ScreenshotRecorder.h"
 #include "engine/device/Device.h"
-#include "game/ads/AdManagerDebugUI.h"
 #include "engine/image/ImageCodec.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputEvent.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "game/ads/AdManagerDebugUI.h"
+#include "shell/coins/CurrencyManager.h"
 #include "tests/shell/ShellFixture.h"
 
 #include <gmock/gmock.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace posegame::testing {
@@ -61,7 +62,8 @@ TEST_F(DevToolsTest, TogglesWaitOneSecondThenFlipSaveAndShowTheSwitch) {
     ProductionDebugConsoleUI& console = openConsole();
     FeatureFlags& flags = *FeatureFlags::Instance;
     EXPECT_EQ(console.abLevelOrderText->text(), "AB: Level Order: OFF");
-    EXPECT_EQ(console.versionText->text(), "v" + world.service<engine::Device>().applicationVersion());
+    EXPECT_EQ(console.versionText->text(),
+              "v" + world.service<engine::Device>().applicationVersion());
     EXPECT_EQ(console.levelCompatibilityVersionText->text(), "Compatibility Version: 2 (prod)");
 
     world.frames(30);  // half a second after the start
@@ -92,10 +94,14 @@ TEST_F(DevToolsTest, CoinsComeAtOnceAndTheAdViewTogglesAfterTheGuard) {
     engine::SceneObject& view = world.createObject("Ad Debug", &holder.transform());
     view.setActive(false);
     view.addComponent<AdManagerDebugUI>();
+    auto& coins = world.createObject("Coins").addComponent<CurrencyManager>();
     ProductionDebugConsoleUI& console = openConsole();
+    int before = coins.getCurrencyCount();
     console.clickAddCoinsText();
+    EXPECT_EQ(coins.getCurrencyCount(), before + 300);
     console.clickAddCoinsText();
-    EXPECT_EQ(prefs().getInt("CurrencyCount"), 600);
+    EXPECT_EQ(coins.getCurrencyCount(), before + 600);
+    EXPECT_EQ(prefs().getInt("CurrencyCount"), before + 600);
     console.showAdStats();
     EXPECT_FALSE(view.activeSelf());
     world.frames(61);

@@ -41,14 +41,14 @@ TEST(RandomPlatformsTest, AccessibilityNeedsRoomToTakeOffAndClimb) {
         bool accessible;
     };
     const Bounds from = box(0, 10, 2);  // 12 units, 6 up at most
-    for (const Case& c : std::vector<Case>{
-             {"lower but starting 5 right of the origin", box(5, 20, 1), false},
-             {"lower, further right", box(6, 20, 1), true},
-             {"3 higher, left edge 14 right", box(14, 20, 5), false},
-             {"3 higher, left edge 15 right", box(15, 20, 5), true},
-             {"level, a gap of 11", box(21, 30, 2), true},
-             {"level, a gap of 12", box(22, 30, 2), false},
-             {"7 higher", box(40, 50, 9), false}}) {
+    for (const Case& c :
+         std::vector<Case>{{"lower but starting 5 right of the origin", box(5, 20, 1), false},
+                           {"lower, further right", box(6, 20, 1), true},
+                           {"3 higher, left edge 14 right", box(14, 20, 5), false},
+                           {"3 higher, left edge 15 right", box(15, 20, 5), true},
+                           {"level, a gap of 11", box(21, 30, 2), true},
+                           {"level, a gap of 12", box(22, 30, 2), false},
+                           {"7 higher", box(40, 50, 9), false}}) {
         EXPECT_EQ(P::isAccessible(from, c.to, 12, 6), c.accessible) << c.what;
     }
 }
@@ -110,7 +110,8 @@ TEST_F(RandomPlatformGeneratorTest, LayoutsAreReachableApartAndShownAsBoxes) {
             const Bounds& previous = generator.groundPlatforms[i - 1].bounds;
             const Bounds& next = generator.groundPlatforms[i].bounds;
             EXPECT_NEAR(next.min().y, 0, 1e-4f) << "seed " << seed;
-            EXPECT_LE(std::abs(next.min().x - previous.max().x), 1.0f) << "ground abuts, seed " << seed;
+            EXPECT_LE(std::abs(next.min().x - previous.max().x), 1.0f)
+                << "ground abuts, seed " << seed;
             EXPECT_EQ(static_cast<int>(next.size().y) % 2, 1) << "odd height, seed " << seed;
         }
         EXPECT_LE(generator.floatingPlatforms.size(), 10u);
@@ -142,7 +143,7 @@ TEST_F(RandomPlatformGeneratorTest, AGraphLinksThePlatformsACarCanReach) {
     };
     bar(1, 8, 1, config.groundPlatforms[0]);
     bar(13, 20, 3, config.groundPlatforms[1]);  // 2 higher, 12 along: reachable
-    bar(23, 25, 0, {1, 0, 0, 1});  // not a platform colour
+    bar(23, 25, 0, {1, 0, 0, 1});               // not a platform colour
     auto& graph = world.createObject("Graph").addComponent<CollectibleRandomGenerator>();
     graph.platformColors = config.groundPlatforms;
     graph.generateFrom(picture);

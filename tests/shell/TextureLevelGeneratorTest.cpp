@@ -77,8 +77,8 @@ TEST(TextureColorScannerTest, VisitsColumnsBottomUpFromTheFirstPixelOfColumnOne)
         visited.push_back(scanner.coord());
         scanner.mark(scanner.x(), scanner.y());
     }
-    EXPECT_THAT(visited, ::testing::ElementsAre(IntVec2(1, 0), IntVec2(2, 0), IntVec2(2, 2),
-                                                IntVec2(3, 0)));
+    EXPECT_THAT(visited,
+                ::testing::ElementsAre(IntVec2(1, 0), IntVec2(2, 0), IntVec2(2, 2), IntVec2(3, 0)));
     EXPECT_FALSE(scanner.next());
 }
 
@@ -177,11 +177,7 @@ protected:
 };
 
 TEST_F(TextureLevelGeneratorTest, ObjectsArePlacedRelativeToTheCar) {
-    auto level = picture({"......O.",
-                          ".......$",
-                          ".C...GGG",
-                          ".GGG.GGG"},
-                         kLegend);
+    auto level = picture({"......O.", ".......$", ".C...GGG", ".GGG.GGG"}, kLegend);
     generator.generateFrom({level});
 
     ASSERT_EQ(car.instances.size(), 1u);
