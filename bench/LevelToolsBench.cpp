@@ -9,6 +9,7 @@
 
 #include "authoring/devtools/ScreenshotRecorder.h"
 #include "bench/BenchTiming.h"
+#include "bench/SpngDirect.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/reflect/TypeRegistry.h"
@@ -29,7 +30,6 @@
 #include "shell/generators/StairsLevelGeneratorPlugin.h"
 
 #include <benchmark/benchmark.h>
-#include <spng.h>
 
 #include <cstdlib>
 #include <memory>
@@ -169,28 +169,6 @@ void BM_ScanLevelPictureWithEveryPlugin(benchmark::State& state) {
 }
 BENCHMARK(BM_ScanLevelPictureWithEveryPlugin)->Unit(benchmark::kMillisecond)->Iterations(20);
 
-size_t encodeWithSpng(const engine::Texture2D& image) {
-    spng_ctx* ctx = spng_ctx_new(SPNG_CTX_ENCODER);
-    spng_set_option(ctx, SPNG_ENCODE_TO_BUFFER, 1);
-    spng_ihdr header{};
-    header.width = static_cast<uint32_t>(image.width());
-    header.height = static_cast<uint32_t>(image.height());
-    header.bit_depth = 8;
-    header.color_type = SPNG_COLOR_TYPE_TRUECOLOR_ALPHA;
-    spng_set_ihdr(ctx, &header);
-    int result = spng_encode_image(ctx, image.pixels().data(), image.pixels().size(), SPNG_FMT_PNG,
-                                   SPNG_ENCODE_FINALIZE);
-    size_t length = 0;
-    int error = 0;
-    void* buffer = spng_get_png_buffer(ctx, &length, &error);
-    spng_ctx_free(ctx);
-    if (result != 0 || error != 0) {
-        throw std::runtime_error("libspng failed to encode the picture");
-    }
-    std::free(buffer);
-    return length;
-}
-
 void BM_ScreenshotPng1080p(benchmark::State& state) {
     engine::Log::setConsoleEnabled(false);
     engine::World world;
@@ -206,7 +184,10 @@ void BM_ScreenshotPng1080p(benchmark::State& state) {
     }
     bench::compareInterleaved(
         state, [&] { benchmark::DoNotOptimize(recorder.encode(picture)); },
-        [&] { benchmark::DoNotOptimize(encodeWithSpng(picture)); }, "recorder", "spng");
+        [&] {
+            benchmark::DoNotOptimize(bench::encodeWithSpng(picture, bench::SpngSettings::Default));
+        },
+        "recorder", "spng");
 }
 BENCHMARK(BM_ScreenshotPng1080p)->Unit(benchmark::kMillisecond)->Iterations(10);
 
