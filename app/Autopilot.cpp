@@ -26,7 +26,6 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
 #include <array>
 #include <iostream>
 #include <vector>
@@ -47,6 +46,9 @@ constexpr float kSatisfied = 0.05f;
 constexpr int kMovesPerStepSize = 24;
 /// Frames a finger rests after landing, so that only the nearest handle keeps it.
 constexpr int kSettleFrames = 3;
+/// Pixels of the kick out of a local best, and the frames it takes.
+constexpr float kKickSize = 160;
+constexpr int kKickFrames = 6;
 
 const std::array<Vec2, 8> kDirections = {Vec2{1, 0},
                                          Vec2{-1, 0},
@@ -100,7 +102,9 @@ void Autopilot::update() {
     watchLevel();
     watchScreen();
     watchCoins();
-    if (level_ && now() - levelStartTime_ > options.secondsPerLevel) {
+    acceptAdOffer();
+    // Real seconds: a panel that stops game time must not stop the clock that gives up.
+    if (level_ && time().unscaledTime() - levelStartRealTime_ > options.secondsPerLevel) {
         bool solved = level_->isFinished();
         say(fmt::format("level {} {} within {:.0f} s: giving up", game()->levelIndex,
                         solved ? "did not lead on to the next level" : "was not solved",
@@ -131,6 +135,7 @@ void Autopilot::watchLevel() {
             }
         }
         levelStartTime_ = now();
+        levelStartRealTime_ = time().unscaledTime();
         levelStartFrame_ = time().frameCount();
         levelNumber_ = controller->levelIndex;
         auto* playable = dynamic_cast<posegame::BlendShapeLevel*>(loaded);
@@ -264,7 +269,12 @@ engine::Routine Autopilot::nudgeHandle(engine::Ref<posegame::GuidePoint> handle,
     for (int frame = 0; frame < kSettleFrames; ++frame) {
         co_await engine::nextFrame();
     }
+    if (kickNext_ && stillPosing(handle, step)) {
+        const Vec2& direction = kDirections[random_() % kDirections.size()];
+        co_await moveFinger(finger_ + direction * kKickSize, kKickFrames);
+    }
     float best = stillPosing(handle, step) ? shownProgress(*step) : 0;
+    const float start = best;
     for (float size : kStepSizes) {
         for (int round = 0;
              round < kMovesPerStepSize && stillPosing(handle, step) && best >= kSatisfied;
@@ -293,6 +303,7 @@ engine::Routine Autopilot::nudgeHandle(engine::Ref<posegame::GuidePoint> handle,
             }
         }
     }
+    kickNext_ = stillPosing(handle, step) && best >= start - kImprovement;
     touch(engine::InputEventKind::TouchUp, finger_);
     for (int frame = 0; frame < kSettleFrames; ++frame) {
         co_await engine::nextFrame();
@@ -393,14 +404,17 @@ engine::Routine Autopilot::tryAdButtons(engine::Ref<posegame::UIManager> screen)
     if (!current || !pressButton(current->sceneObject(), "Restart Button")) {
         co_return;
     }
-    co_await engine::nextFrame();
-    posegame::ZORAManager* adapter = posegame::ZORAManager::instance.get();
-    if (adapter && adapter->IsAdPanelShow()) {
-        say("the ad offer opened: accepting it");
-        pressButton(adapter->adPanel->sceneObject(), "AgainButton");
-    }
     for (int frame = 0; frame < 30; ++frame) {
         co_await engine::nextFrame();
+    }
+}
+
+void Autopilot::acceptAdOffer() {
+    posegame::ZORAManager* adapter = posegame::ZORAManager::instance.get();
+    posegame::AdPanel* panel = adapter ? adapter->adPanel.get() : nullptr;
+    if (panel && adapter->IsAdPanelShow()) {
+        say("the ad offer opened: accepting it");
+        pressButton(panel->sceneObject(), "AgainButton");
     }
 }
 

@@ -73,6 +73,8 @@ private:
     /// Skip, then restart, on the gameplay screen; the ad offer accepted if it opens.
     engine::Routine tryAdButtons(engine::Ref<posegame::UIManager> screen);
     /// Presses the button under the object named `name` of `root`; false when there is none.
+    /// A player accepts the publisher's ad offer wherever it opens.
+    void acceptAdOffer();
     bool pressButton(engine::SceneObject& root, std::string_view name);
 
     void watchLevel();
@@ -94,6 +96,7 @@ private:
     int completedLevels_ = 0;
     engine::Ref<posegame::Level> level_;
     double levelStartTime_ = 0;
+    double levelStartRealTime_ = 0;
     int levelStartFrame_ = 0;
     /// The level number as the level loaded (the complete screen advances it).
     int levelNumber_ = 0;
@@ -108,6 +111,9 @@ private:
     engine::Vec2 finger_{0};
     int balance_ = -1;
     bool tapFound_ = false;
+    /// The last nudge bettered nothing (a local best, such as a limb behind an obstacle): the
+    /// next one first kicks its handle away in a random direction.
+    bool kickNext_ = false;
 };
 
 }  // namespace app

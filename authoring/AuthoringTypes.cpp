@@ -13,6 +13,7 @@
 #include "authoring/roads/RoadTypes.h"
 #include "authoring/setters/SetterTypes.h"
 #include "authoring/timed/TimedTypes.h"
+#include "authoring/triggers/TriggerTypes.h"
 
 namespace posegame {
 
@@ -28,6 +29,7 @@ void registerAuthoringTypes(engine::TypeRegistry& types) {
     registerPathFollowerTypes(types);
     registerEffectTypes(types);
     registerKitPropTypes(types);
+    registerTriggerTypes(types);
     registerPlatformTypes(types);
     registerDevToolsTypes(types);
 }

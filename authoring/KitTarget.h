@@ -1,7 +1,8 @@
 #pragma once
-// How the setter components of the level-authoring kit reach a target from their template:
-// an empty or destroyed reference is reported once per attempt, naming the component, its
-// object and the field, and the caller then sets nothing. Main thread.
+// How the components of the level-authoring kit reach a target from their template: an empty
+// or destroyed reference is reported once per attempt (or, for work done each frame, once
+// until the target is there again), naming the component, its object and the field, and the
+// caller then does nothing. Main thread.
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -25,9 +26,22 @@ public:
         return nullptr;
     }
 
+    /// As above for work repeated each frame: warns only when `warned` is false, then sets it;
+    /// a target found clears it, so a reference lost again is reported again.
+    template <class T>
+    static T* get(const engine::Ref<T>& ref, const engine::Component& owner, std::string_view field,
+                  bool& warned) {
+        T* target = ref.get();
+        if (!target && !warned) {
+            warnMissing(owner, field);
+        }
+        warned = !target;
+        return target;
+    }
+
     static void warnMissing(const engine::Component& owner, std::string_view field) {
         engine::Log::warning(std::string(owner.typeName()) + " on '" + owner.name() + "' has no " +
-                             std::string(field) + "; nothing is set");
+                             std::string(field) + "; it does nothing");
     }
 };
 

@@ -1,5 +1,6 @@
 #include "meta/MetaTypes.h"
 
+#include "meta/items/ItemTypes.h"
 #include "meta/packs/PackTypes.h"
 #include "meta/rewards/RewardTypes.h"
 #include "meta/screens/LevelScreenTypes.h"
@@ -8,6 +9,7 @@
 namespace posegame {
 
 void registerMetaTypes(engine::TypeRegistry& types) {
+    registerItemTypes(types);
     registerPackTypes(types);
     registerRewardTypes(types);
     registerStoreTypes(types);

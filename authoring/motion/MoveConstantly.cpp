@@ -1,11 +1,13 @@
 #include "authoring/motion/MoveConstantly.h"
 
+#include "authoring/KitTarget.h"
+
 #include "engine/core/Time.h"
 
 namespace posegame {
 
 void MoveConstantly::update() {
-    if (engine::Transform* moved = target.get()) {
+    if (engine::Transform* moved = KitTarget::get(target, *this, "target", warned_)) {
         moved->setPosition(moved->position() + moveDelta * multiplier * time().deltaTime());
     }
 }

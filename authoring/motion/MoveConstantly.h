@@ -1,6 +1,7 @@
 #pragma once
 // Kit component: each frame moves `target`'s world position by `moveDelta` ×
-// `multiplier` units per second of scaled time. Main thread.
+// `multiplier` units per second of scaled time; a missing target is warned once (until it is
+// there again) and nothing moves. Main thread.
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -21,6 +22,9 @@ public:
     void setMultiplier(float value) { multiplier = value; }
 
     static void describe(engine::TypeBuilder<MoveConstantly>& type);
+
+private:
+    bool warned_ = false;
 };
 
 }  // namespace posegame

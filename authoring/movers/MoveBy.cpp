@@ -1,11 +1,12 @@
 #include "authoring/movers/MoveBy.h"
 
+#include "authoring/KitTarget.h"
 #include "authoring/movers/KitTween.h"
 
 namespace posegame {
 
 void MoveBy::onEnable() {
-    if (engine::Transform* moved = movedObject.get()) {
+    if (engine::Transform* moved = KitTarget::get(movedObject, *this, "movedObject")) {
         KitTween::moveBy(*moved, moveBy, duration, ease);
     }
     if (disableThisRightAway) {

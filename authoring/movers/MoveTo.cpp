@@ -1,11 +1,12 @@
 #include "authoring/movers/MoveTo.h"
 
+#include "authoring/KitTarget.h"
 #include "authoring/movers/KitTween.h"
 
 namespace posegame {
 
 void MoveTo::onEnable() {
-    engine::Transform* moved = movedObject.get();
+    engine::Transform* moved = KitTarget::get(movedObject, *this, "movedObject");
     if (!moved) {
         return;
     }

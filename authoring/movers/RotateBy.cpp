@@ -1,11 +1,12 @@
 #include "authoring/movers/RotateBy.h"
 
+#include "authoring/KitTarget.h"
 #include "authoring/movers/KitTween.h"
 
 namespace posegame {
 
 void RotateBy::rotate() {
-    if (engine::Transform* rotated = target.get()) {
+    if (engine::Transform* rotated = KitTarget::get(target, *this, "target")) {
         KitTween::rotateBy(*rotated, angleDelta, localSpace, duration, ease);
     }
 }

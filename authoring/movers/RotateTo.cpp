@@ -1,11 +1,12 @@
 #include "authoring/movers/RotateTo.h"
 
+#include "authoring/KitTarget.h"
 #include "authoring/movers/KitTween.h"
 
 namespace posegame {
 
 void RotateTo::onEnable() {
-    if (engine::Transform* rotated = rotatedObject.get()) {
+    if (engine::Transform* rotated = KitTarget::get(rotatedObject, *this, "rotatedObject")) {
         const engine::Transform& reference = optionalTarget ? *optionalTarget : transform();
         KitTween::rotateTo(*rotated, reference.rotation(), localSpace, duration, ease);
     }

@@ -1,19 +1,35 @@
 #include "authoring/movers/RotateToFaceTarget.h"
 
+#include "authoring/KitTarget.h"
 #include "authoring/movers/KitTween.h"
 
 namespace posegame {
 
 void RotateToFaceTarget::onEnable() {
-    if (rotatedObject && targetToFace) {
+    warned_ = false;  // each enabling reports a missing reference again
+    if (bothTargets(warned_)) {
         KitTween::rotateTo(*rotatedObject, facingRotation(), false, duration, engine::kDefaultEase);
     }
 }
 
 void RotateToFaceTarget::update() {
-    if (rotateConstantlyInUpdate && rotatedObject && targetToFace) {
+    if (rotateConstantlyInUpdate && bothTargets(warned_)) {
         rotatedObject->setRotation(facingRotation());
     }
+}
+
+bool RotateToFaceTarget::bothTargets(bool& warned) {
+    bool missing = !rotatedObject || !targetToFace;
+    if (missing && !warned) {
+        if (!rotatedObject) {
+            KitTarget::warnMissing(*this, "rotatedObject");
+        }
+        if (!targetToFace) {
+            KitTarget::warnMissing(*this, "targetToFace");
+        }
+    }
+    warned = missing;
+    return !missing;
 }
 
 engine::Quat RotateToFaceTarget::facingRotation() {
@@ -38,7 +54,8 @@ void RotateToFaceTarget::describe(engine::TypeBuilder<RotateToFaceTarget>& type)
         .field("duration", &T::duration)
         .field("rotateConstantlyInUpdate", &T::rotateConstantlyInUpdate)
         .field("offset", &T::offset)
-        .field("offsetQuaternion", &T::offsetQuaternion);
+        .field("offsetQuaternion", &T::offsetQuaternion)
+        .field("ignoreAxis", &T::ignoreAxis);
 }
 
 }  // namespace posegame

@@ -1,7 +1,8 @@
 #pragma once
 // Kit component: turns `rotatedObject` to face `targetToFace` (look rotation
 // along the direction between them, world up, then `offset`): tweened on each
-// enabling and, with `rotateConstantlyInUpdate`, set at once each frame. Main
+// enabling and, with `rotateConstantlyInUpdate`, set at once each frame. A
+// missing reference is warned once per enabling and nothing turns. Main
 // thread.
 
 #include "engine/core/Component.h"
@@ -24,7 +25,7 @@ public:
     /// The rotation of `offset`, as last computed.
     engine::Quat offsetQuaternion = engine::math::kIdentity;
     /// World axes left out of the direction (y set: turns about the vertical
-    /// only). Not a content field: the registry holds no structured values.
+    /// only).
     FlagsVector3 ignoreAxis;
 
     void onEnable() override;
@@ -33,6 +34,12 @@ public:
     engine::Quat facingRotation();
 
     static void describe(engine::TypeBuilder<RotateToFaceTarget>& type);
+
+private:
+    /// Both references are set; a missing one is warned unless `warned` says it was.
+    bool bothTargets(bool& warned);
+
+    bool warned_ = false;
 };
 
 }  // namespace posegame

@@ -1,11 +1,12 @@
 #include "authoring/movers/ScaleTo.h"
 
+#include "authoring/KitTarget.h"
 #include "authoring/movers/KitTween.h"
 
 namespace posegame {
 
 void ScaleTo::start() {
-    if (engine::Transform* scaled = scaledObject.get()) {
+    if (engine::Transform* scaled = KitTarget::get(scaledObject, *this, "scaledObject")) {
         const engine::Transform& reference = optionalTarget ? *optionalTarget : transform();
         KitTween::scaleTo(*scaled, reference.localScale(), duration, ease);
     }

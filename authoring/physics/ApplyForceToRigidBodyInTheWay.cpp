@@ -10,6 +10,13 @@
 
 namespace posegame {
 
+void ApplyForceToRigidBodyInTheWay::onEnable() {
+    if (DrawLineRendererBetween* line = optionalShotVisualizationEffect.get()) {
+        line->from = from;
+        line->to = to;
+    }
+}
+
 void ApplyForceToRigidBodyInTheWay::fixedUpdate() {
     const engine::Transform* start = from.get();
     const engine::Transform* end = to.get();
@@ -37,7 +44,7 @@ void ApplyForceToRigidBodyInTheWay::shoot(engine::Vec3 origin, engine::Vec3 dire
     accumulatedTimeSinceLastShot =
         delayBetweenShots > 0 ? std::fmod(accumulatedTimeSinceLastShot, delayBetweenShots) : 0;
     body->addForceAtPosition(direction * forceMagnitude, hit->point, forceMode);
-    if (engine::Component* line = optionalShotVisualizationEffect.get()) {
+    if (DrawLineRendererBetween* line = optionalShotVisualizationEffect.get()) {
         line->setEnabled(true);
     }
     if (engine::SceneObject* effect = optionalCustomShotVisualizationEffect.get()) {
@@ -50,7 +57,7 @@ void ApplyForceToRigidBodyInTheWay::hideEffectsAfterTheirDuration(float now) {
     if (now - lastShotTimestamp <= optionalShotEffectDuration) {
         return;
     }
-    engine::Component* line = optionalShotVisualizationEffect.get();
+    DrawLineRendererBetween* line = optionalShotVisualizationEffect.get();
     if (line && line->enabled()) {
         line->setEnabled(false);
     }

@@ -2,8 +2,10 @@
 // Kit component: each physics step casts a ray from `from` towards `to` and, at
 // most once per `delayBetweenShots`, pushes the first rigid body in its way at
 // the hit point, showing an optional line effect or effect object for
-// `optionalShotEffectDuration`. Main thread.
+// `optionalShotEffectDuration`. Each enabling points the line effect's `from`
+// and `to` at its own. Main thread.
 
+#include "authoring/effects/DrawLineRendererBetween.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
@@ -27,7 +29,7 @@ public:
     float shotMaxDistance = 100;
     engine::ForceMode forceMode = engine::ForceMode::Force;
     /// The line effect drawn along the shot; switched on for each shot.
-    engine::Ref<engine::Component> optionalShotVisualizationEffect;
+    engine::Ref<DrawLineRendererBetween> optionalShotVisualizationEffect;
     engine::Ref<engine::SceneObject> optionalCustomShotVisualizationEffect;
     /// Seconds the effects stay after a shot.
     float optionalShotEffectDuration = 0.15f;
@@ -36,6 +38,7 @@ public:
     /// Kept for the templates that wire it; nothing invokes it.
     engine::Event<> onHitListeners;
 
+    void onEnable() override;
     void fixedUpdate() override;
 
     static void describe(engine::TypeBuilder<ApplyForceToRigidBodyInTheWay>& type);

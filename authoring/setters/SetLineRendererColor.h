@@ -1,6 +1,6 @@
 #pragma once
-// Kit component: each time it is enabled it colours the line with `colorGradient`: the line
-// runs from the gradient's colour at 0 to its colour at 1. Main thread.
+// Kit component: each time it is enabled it gives the line `colorGradient`, which then colours
+// it along its length, every key where it lies. Main thread.
 
 #include "authoring/KitTarget.h"
 #include "engine/core/Component.h"
@@ -18,8 +18,7 @@ public:
 
     void onEnable() override {
         if (engine::LineRenderer* line = KitTarget::get(lineRenderer, *this, "lineRenderer")) {
-            line->setStartColor(colorGradient.evaluate(0));
-            line->setEndColor(colorGradient.evaluate(1));
+            line->setColorGradient(colorGradient);
         }
     }
 

@@ -7,9 +7,8 @@ namespace posegame {
 void SetMaskRenderQueue::awake() {
     engine::Renderer* target = renderer.get();
     if (target) {
-        // The renderer may come later in the tree and not have built the material its content
-        // describes yet; building it now is what its own awake would do (it does it once).
-        target->awake();
+        // The renderer may come later in the tree and not have created its material yet.
+        target->createDescribedMaterial();
     }
     RenderQueueMask::apply(target, queue, true, *this, "renderer");
 }

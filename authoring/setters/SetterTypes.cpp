@@ -14,6 +14,7 @@
 #include "authoring/setters/SetLightIntensity.h"
 #include "authoring/setters/SetLineRendererColor.h"
 #include "authoring/setters/SetMaskRenderQueue.h"
+#include "authoring/setters/SetMegaBendOffset.h"
 #include "authoring/setters/SetParent.h"
 #include "authoring/setters/SetRendererMaterial.h"
 #include "authoring/setters/SetRendererMaterialColor.h"
@@ -49,6 +50,7 @@ void registerSetterTypes(engine::TypeRegistry& types) {
     types.add<SetMaskRenderQueue>("SetMaskRenderQueue");
     types.add<MaskObject>("MaskObject");
     types.add<MaskObiObject>("MaskObiObject");
+    types.add<SetMegaBendOffset>("SetMegaBendOffset");
 }
 
 }  // namespace posegame

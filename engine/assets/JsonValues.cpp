@@ -4,6 +4,7 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/reflect/ValueType.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -107,6 +108,24 @@ Gradient readGradient(const Json& json) {
         keys.push_back(read);
     }
     return Gradient(std::move(keys));
+}
+
+// {"x": bool, "y": bool, "z": bool}; an axis not named keeps its flag.
+void readFlags(const Json& json, const ValueType& type, void* value) {
+    if (!json.is_object()) {
+        mismatch("axis flags {\"x\": bool, \"y\": bool, \"z\": bool}", json);
+    }
+    static const char* axes[] = {"x", "y", "z"};
+    for (const auto& [key, flag] : json.items()) {
+        const char* const* axis = std::find(std::begin(axes), std::end(axes), key);
+        if (axis == std::end(axes)) {
+            throw ValueError{"/" + key, "axis flags name only x, y and z"};
+        }
+        if (!flag.is_boolean()) {
+            throw ValueError{"/" + key, "expected true or false, got " + describeJson(flag)};
+        }
+        *type.flag(value, static_cast<int>(axis - std::begin(axes))) = flag.get<bool>();
+    }
 }
 
 int64_t readEnum(const Json& json, const ValueType& type, const TypeRegistry& types) {
@@ -223,6 +242,9 @@ void readPlainValue(const Json& json, const ValueType& type, void* value,
         case ValueKind::Gradient:
             as<Gradient>(value) = readGradient(json);
             return;
+        case ValueKind::Flags3:
+            readFlags(json, type, value);
+            return;
         case ValueKind::List:
             if (!json.is_array()) {
                 mismatch("an array", json);
@@ -281,6 +303,12 @@ OrderedJson writePlainValue(const ValueType& type, const void* value, const Type
                 keys.push_back({{"time", floatJson(key.time)}, {"color", colorJson(key.color)}});
             }
             return keys;
+        }
+        case ValueKind::Flags3: {
+            void* flags = const_cast<void*>(value);
+            return {{"x", *type.flag(flags, 0)},
+                    {"y", *type.flag(flags, 1)},
+                    {"z", *type.flag(flags, 2)}};
         }
         case ValueKind::List: {
             OrderedJson list = OrderedJson::array();

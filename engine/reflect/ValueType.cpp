@@ -28,6 +28,8 @@ const char* kindName(ValueKind kind) {
             return "colour";
         case ValueKind::Gradient:
             return "gradient";
+        case ValueKind::Flags3:
+            return "axis flags";
         case ValueKind::Ref:
             return "reference";
         case ValueKind::List:

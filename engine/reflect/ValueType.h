@@ -32,6 +32,7 @@ enum class ValueKind : uint8_t {
     Quat,
     Color,
     Gradient,
+    Flags3,
     Ref,
     List,
     Event
@@ -57,6 +58,9 @@ struct ValueType {
     bool (*accepts)(const Object& object) = nullptr;
     /// Points the Ref at `object`, which must be accepted (nullptr empties it).
     void (*setRef)(void* value, Object* object) = nullptr;
+
+    // Flags3: the flag of axis 0 (x), 1 (y) or 2 (z).
+    bool* (*flag)(void* value, int axis) = nullptr;
 
     // List (std::vector of another kind).
     const ValueType* element = nullptr;
@@ -103,6 +107,14 @@ constexpr bool isEventArgument =
     std::is_same_v<M, bool> || std::is_same_v<M, int> || std::is_same_v<M, float> ||
     std::is_same_v<M, std::string> || std::is_same_v<M, Vec3>;
 
+/// A plain struct of three per-axis switches `bool x, y, z` (the game's own flag types).
+template <class M>
+concept FlagTriple = std::is_aggregate_v<M> && requires(M m) {
+    requires std::is_same_v<decltype(m.x), bool>;
+    requires std::is_same_v<decltype(m.y), bool>;
+    requires std::is_same_v<decltype(m.z), bool>;
+};
+
 template <class M>
 constexpr ValueKind plainKind() {
     if constexpr (std::is_same_v<M, bool>) {
@@ -129,6 +141,8 @@ constexpr ValueKind plainKind() {
         return ValueKind::Color;
     } else if constexpr (std::is_same_v<M, Gradient>) {
         return ValueKind::Gradient;
+    } else if constexpr (FlagTriple<M>) {
+        return ValueKind::Flags3;
     } else {
         static_assert(!sizeof(M*), "This C++ type cannot be a reflected field");
         return ValueKind::Bool;
@@ -140,7 +154,8 @@ ValueType makeValueType();
 
 }  // namespace detail
 
-/// The description of M; M is a plain kind, an enum, Ref<T>, std::vector of those or an Event.
+/// The description of M; M is a plain kind, an enum, a FlagTriple, Ref<T>, std::vector of those
+/// or an Event.
 template <class M>
 const ValueType& valueTypeOf() {
     static const ValueType type = detail::makeValueType<M>();
@@ -214,6 +229,12 @@ ValueType makeValueType() {
             };
             type.setEnumValue = [](void* value, int64_t number) {
                 *static_cast<M*>(value) = static_cast<M>(number);
+            };
+        }
+        if constexpr (FlagTriple<M>) {
+            type.flag = [](void* value, int axis) -> bool* {
+                M& flags = *static_cast<M*>(value);
+                return axis == 0 ? &flags.x : axis == 1 ? &flags.y : &flags.z;
             };
         }
     }

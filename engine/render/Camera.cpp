@@ -182,4 +182,19 @@ Ray Camera::screenPointToRay(Vec2 screenPoint) const {
     return viewportPointToRay(Vec2(viewport));
 }
 
+bool Camera::canSee(const Bounds& box) const {
+    Mat4 viewProjection = projectionMatrix() * worldToCameraMatrix();
+    // Bit i set: every corner so far lies beyond side i of the view.
+    unsigned outsideAll = 0x3Fu;
+    for (int corner = 0; corner < 8; ++corner) {
+        Vec3 sign((corner & 1) ? 1 : -1, (corner & 2) ? 1 : -1, (corner & 4) ? 1 : -1);
+        Vec4 clip = viewProjection * Vec4(box.center + box.extents * sign, 1);
+        unsigned outside = (clip.x < -clip.w ? 1u : 0u) | (clip.x > clip.w ? 2u : 0u) |
+                           (clip.y < -clip.w ? 4u : 0u) | (clip.y > clip.w ? 8u : 0u) |
+                           (clip.z < 0 ? 16u : 0u) | (clip.z > clip.w ? 32u : 0u);
+        outsideAll &= outside;
+    }
+    return outsideAll == 0;
+}
+
 }  // namespace engine

@@ -3,6 +3,7 @@
 // between world, viewport (0..1 across the view) and screen points (pixels of the World's
 // screen); both origins bottom-left, z = distance in front of the camera. Main thread.
 
+#include "engine/core/Bounds.h"
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -72,6 +73,10 @@ public:
     /// camera's position; orthographic: along the camera's forward).
     Ray viewportPointToRay(Vec2 viewportPoint) const;
     Ray screenPointToRay(Vec2 screenPoint) const;
+    /// True when some part of the world-space box may lie in the view: false only when all
+    /// its corners are beyond one side of the view (left, right, below, above, before the
+    /// near or past the far plane). Layers are not considered.
+    bool canSee(const Bounds& box) const;
 
     /// Content sets the settings above except cullingMask (every layer) and aspect (the
     /// screen's).

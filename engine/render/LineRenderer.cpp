@@ -28,7 +28,8 @@ void LineRenderer::describe(TypeBuilder<LineRenderer>& type) {
         .field("startWidth", &LineRenderer::startWidth_)
         .field("endWidth", &LineRenderer::endWidth_)
         .field("startColor", &LineRenderer::startColor_)
-        .field("endColor", &LineRenderer::endColor_);
+        .field("endColor", &LineRenderer::endColor_)
+        .field("colorGradient", &LineRenderer::colorGradient_);
 }
 
 void LineRenderer::setPositionCount(int count) {
@@ -55,6 +56,21 @@ std::vector<Vec3> LineRenderer::worldPositions() const {
         result.push_back(transform().transformPoint(p));
     }
     return result;
+}
+
+Color LineRenderer::colorAt(float along) const {
+    if (!colorGradient_.keys().empty()) {
+        return colorGradient_.evaluate(along);
+    }
+    return Color::lerp(startColor_, endColor_, along);
+}
+
+bool LineRenderer::hasTranslucentColor() const {
+    if (colorGradient_.keys().empty()) {
+        return startColor_.a < 1 || endColor_.a < 1;
+    }
+    return std::any_of(colorGradient_.keys().begin(), colorGradient_.keys().end(),
+                       [](const GradientKey& key) { return key.color.a < 1; });
 }
 
 Bounds LineRenderer::bounds() const {

@@ -1,8 +1,11 @@
 #pragma once
 // Draws a polyline through its positions (world space, or its object's space when useWorldSpace
-// is off); width and colour run from the start values to the end ones. Main thread.
+// is off); width runs from the start value to the end one, and so does the colour unless a
+// colour gradient is set, which then colours the line along its length, key by key. Main
+// thread.
 
 #include "engine/core/Color.h"
+#include "engine/core/Gradient.h"
 #include "engine/render/Renderer.h"
 
 #include <vector>
@@ -39,6 +42,14 @@ public:
     void setStartColor(Color color) { startColor_ = color; }
     Color endColor() const { return endColor_; }
     void setEndColor(Color color) { endColor_ = color; }
+    /// The colours along the length (0 at the start, 1 at the end); without keys the line runs
+    /// from startColor to endColor.
+    const Gradient& colorGradient() const { return colorGradient_; }
+    void setColorGradient(Gradient gradient) { colorGradient_ = std::move(gradient); }
+    /// The colour at `along` of the length (0..1).
+    Color colorAt(float along) const;
+    /// Some colour of the line is less than opaque.
+    bool hasTranslucentColor() const;
 
     /// Box around the world positions (the object's position without any), grown by the wider
     /// of the two widths.
@@ -54,6 +65,7 @@ private:
     float endWidth_ = 0.1f;
     Color startColor_ = Color::white();
     Color endColor_ = Color::white();
+    Gradient colorGradient_;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/render/BendDeformer.h"
 #include "engine/render/BlurEffect.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -105,7 +106,12 @@ void Rasterizer::collectItems(const World& world, const Camera& camera) {
             continue;
         }
         if (const auto* meshRenderer = dynamic_cast<const MeshRenderer*>(renderer)) {
-            if (const Mesh* mesh = meshRenderer->mesh()) {
+            const Mesh* mesh = meshRenderer->mesh();
+            const auto* bend = renderer->getComponent<BendDeformer>();
+            if (mesh && bend && bend->enabled()) {
+                bend->deform(*mesh, deformed_, deformedNormals_);
+                addMeshItems(*renderer, *mesh, deformed_.data(), deformedNormals_.data());
+            } else if (mesh) {
                 addMeshItems(*renderer, *mesh, mesh->vertices().data());
             }
         } else if (const auto* skinned = dynamic_cast<const SkinnedMeshRenderer*>(renderer)) {
@@ -114,8 +120,7 @@ void Rasterizer::collectItems(const World& world, const Camera& camera) {
                 addMeshItems(*renderer, *mesh, deformed_.data());
             }
         } else if (const auto* line = dynamic_cast<const LineRenderer*>(renderer)) {
-            addShapeItem(ItemKind::Line, *renderer,
-                         line->startColor().a < 1 || line->endColor().a < 1);
+            addShapeItem(ItemKind::Line, *renderer, line->hasTranslucentColor());
         } else if (const auto* trail = dynamic_cast<const TrailRenderer*>(renderer)) {
             addShapeItem(ItemKind::Trail, *renderer,
                          trail->startColor().a < 1 || trail->endColor().a < 1);
@@ -128,12 +133,12 @@ void Rasterizer::collectItems(const World& world, const Camera& camera) {
     }
 }
 
-void Rasterizer::addMeshItems(const Renderer& renderer, const Mesh& mesh,
-                              const Vec3* localVertices) {
+void Rasterizer::addMeshItems(const Renderer& renderer, const Mesh& mesh, const Vec3* localVertices,
+                              const Vec3* localNormals) {
     if (mesh.vertexCount() == 0) {
         return;
     }
-    int prepared = prepareMesh(renderer, mesh, localVertices);
+    int prepared = prepareMesh(renderer, mesh, localVertices, localNormals);
     // The middle of the world-space box around the vertices, for back-to-front sorting.
     const PreparedMesh& p = prepared_[prepared];
     Vec3 low = world_[p.first], high = world_[p.first];
@@ -150,12 +155,13 @@ void Rasterizer::addMeshItems(const Renderer& renderer, const Mesh& mesh,
     }
 }
 
-int Rasterizer::prepareMesh(const Renderer& renderer, const Mesh& mesh, const Vec3* localVertices) {
+int Rasterizer::prepareMesh(const Renderer& renderer, const Mesh& mesh, const Vec3* localVertices,
+                            const Vec3* localNormals) {
     const Mat4& model = renderer.transform().localToWorldMatrix();
     glm::mat3 linear(model);
     glm::mat3 normalMatrix = glm::transpose(glm::inverse(linear));
-    const auto& normals = mesh.normals();
-    bool smooth = !normals.empty() && !lights_.empty();
+    const Vec3* normals = localNormals ? localNormals : mesh.normals().data();
+    bool smooth = !mesh.normals().empty() && !lights_.empty();
     size_t first = clip_.size();
     int count = mesh.vertexCount();
     for (int i = 0; i < count; ++i) {
@@ -287,10 +293,13 @@ void Rasterizer::drawLine(const LineRenderer& line, const Material* material,
                           TriangleRasterizer& triangles) {
     Vec4 tint = tintOf(material);
     points_ = line.worldPositions();
-    strokes_.draw(points_, line.loop(),
-                  {line.startWidth(), line.endWidth(), toVec4(line.startColor()) * tint,
-                   toVec4(line.endColor()) * tint},
-                  triangles);
+    StrokeStyle style{line.startWidth(), line.endWidth(), toVec4(line.startColor()) * tint,
+                      toVec4(line.endColor()) * tint};
+    if (!line.colorGradient().keys().empty()) {
+        style.startColor = tint;
+        style.gradient = &line.colorGradient();
+    }
+    strokes_.draw(points_, line.loop(), style, triangles);
 }
 
 void Rasterizer::drawTrail(const TrailRenderer& trail, const Material* material,

@@ -30,7 +30,8 @@ public:
     /// The camera's view at the target's size (the camera's projection stretched to it, so a
     /// target of the screen's aspect keeps pixels square), cleared to its background colour.
     /// Meshes: MeshRenderer with its MeshFilter (submesh i with material i, the last material
-    /// for the rest), SkinnedMeshRenderer deformed by its blend shapes; vertex colours times
+    /// for the rest; bent by an enabled BendDeformer beside it), SkinnedMeshRenderer deformed by
+    /// its blend shapes; vertex colours times
     /// "_Color". Opaque surfaces draw first by render queue and sorting order; transparent
     /// ones (alpha below 1 or queue 3000 and up) after them by queue, sorting order, then
     /// farthest first, depth-tested without writing depth. Lit as ambient plus Lambert from
@@ -66,8 +67,11 @@ private:
 
     void collectLights(const World& world);
     void collectItems(const World& world, const Camera& camera);
-    void addMeshItems(const Renderer& renderer, const Mesh& mesh, const Vec3* localVertices);
-    int prepareMesh(const Renderer& renderer, const Mesh& mesh, const Vec3* localVertices);
+    /// `localNormals`: one per vertex, or nullptr for the mesh's own.
+    void addMeshItems(const Renderer& renderer, const Mesh& mesh, const Vec3* localVertices,
+                      const Vec3* localNormals = nullptr);
+    int prepareMesh(const Renderer& renderer, const Mesh& mesh, const Vec3* localVertices,
+                    const Vec3* localNormals);
     void addShapeItem(ItemKind kind, const Renderer& renderer, bool colorsTranslucent);
     void sortItems();
     void draw(const DrawItem& item, TriangleRasterizer& triangles);
@@ -93,6 +97,7 @@ private:
     std::vector<Vec3> world_;
     std::vector<Vec3> light_;
     std::vector<Vec3> deformed_;
+    std::vector<Vec3> deformedNormals_;
     std::vector<RasterVertex> corners_;
     std::vector<Vec3> points_;
     std::vector<Vec4> centres_;

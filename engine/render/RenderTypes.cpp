@@ -1,6 +1,7 @@
 #include "engine/render/RenderTypes.h"
 
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/render/BendDeformer.h"
 #include "engine/render/BlurEffect.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -16,6 +17,8 @@ namespace engine {
 void registerRenderTypes(TypeRegistry& types) {
     types.addEnum<LightType>(
         "LightType", {{LightType::Directional, "Directional"}, {LightType::Point, "Point"}});
+    types.addEnum<BendAxis>("BendAxis",
+                            {{BendAxis::X, "X"}, {BendAxis::Y, "Y"}, {BendAxis::Z, "Z"}});
     types.add<Camera>("Camera");
     types.add<Light>("Light");
     types.add<MeshFilter>("MeshFilter");
@@ -26,6 +29,7 @@ void registerRenderTypes(TypeRegistry& types) {
     types.add<TrailRenderer, Renderer>("TrailRenderer");
     types.add<BlurEffect>("BlurEffect");
     types.add<ParticleSystem, Renderer>("ParticleSystem");
+    types.add<BendDeformer>("BendDeformer");
 }
 
 }  // namespace engine

@@ -2,7 +2,9 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/render/Camera.h"
 
 namespace engine {
 
@@ -13,7 +15,7 @@ void Renderer::describe(TypeBuilder<Renderer>& type) {
         .field("renderQueue", &Renderer::renderQueue_);
 }
 
-void Renderer::awake() {
+void Renderer::createDescribedMaterial() {
     bool described =
         !shader_.empty() || color_ != Color::white() || renderQueue_ != Material::kGeometryQueue;
     if (!materials_.empty() || !described) {
@@ -41,6 +43,20 @@ void Renderer::buildDescribedMaterial() {
 
 int Renderer::layer() const {
     return sceneObject().layer();
+}
+
+bool Renderer::isVisible() const {
+    int ownLayer = layer();
+    if (!isActiveAndEnabled() || ownLayer < 0 || ownLayer >= 32) {
+        return false;
+    }
+    Bounds box = bounds();
+    for (const Camera* camera : world().findObjectsOfType<Camera>()) {
+        if (((camera->cullingMask() >> ownLayer) & 1u) != 0 && camera->canSee(box)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 std::shared_ptr<Material> Renderer::sharedMaterial() const {

@@ -23,6 +23,9 @@ public:
     virtual Bounds bounds() const = 0;
     /// The layer of the renderer's object (cameras cull by it).
     int layer() const;
+    /// Seen by some camera now: this renderer is enabled on an active object, and an enabled
+    /// camera on an active object draws its layer and can see its bounds.
+    bool isVisible() const;
 
     /// The first material as given, shared with whoever else uses it; nullptr when none.
     std::shared_ptr<Material> sharedMaterial() const;
@@ -47,7 +50,13 @@ public:
     /// default (an unnamed shader is "Standard"). They are not read again afterwards.
     static void describe(TypeBuilder<Renderer>& type);
 
-    void awake() override;
+    /// Gives a renderer without materials the one its content describes (see describe); awake
+    /// does it, and a component that needs the material before this renderer awakes may call it
+    /// first (a second call changes nothing).
+    void createDescribedMaterial();
+
+    /// Creates the described material.
+    void awake() override { createDescribedMaterial(); }
 
     /// Sets the described "color" (so that it is written with the renderer) and the main
     /// colour of this renderer's own material, made as awake makes it when there is none.

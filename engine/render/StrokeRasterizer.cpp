@@ -19,6 +19,14 @@ Vec4 toRaster(Vec4 color) {
 
 }  // namespace
 
+Vec4 StrokeStyle::colorAt(float along) const {
+    if (gradient) {
+        Color c = gradient->evaluate(along);
+        return Vec4(c.r, c.g, c.b, c.a) * startColor;
+    }
+    return glm::mix(startColor, endColor, along);
+}
+
 void StrokeRasterizer::setView(const Mat4& viewProjection, float widthScale,
                                float heightOverWidth) {
     viewProjection_ = viewProjection;
@@ -107,16 +115,37 @@ void StrokeRasterizer::drawPiece(const Corner& from, const Corner& to, float toA
                                  const StrokeStyle& style, TriangleRasterizer& triangles) const {
     float fromWidth = math::lerp(style.startWidth, style.endWidth, from.along);
     float toWidth = math::lerp(style.startWidth, style.endWidth, toAlong);
-    Vec4 fromColor = glm::mix(style.startColor, style.endColor, from.along);
-    Vec4 toColor = glm::mix(style.startColor, style.endColor, toAlong);
     Vec2 direction = directionOf(from.clip, to.clip);
     if (direction == Vec2(0)) {  // crossing the near plane, or a dot on the picture
-        drawClippedPiece(from.clip, to.clip, {fromWidth, toWidth}, fromColor, toColor, triangles);
+        drawClippedPiece(from.clip, to.clip, {fromWidth, toWidth}, style.colorAt(from.along),
+                         style.colorAt(toAlong), triangles);
         return;
     }
     Vec2 own(-direction.y, direction.x);
-    drawQuad(from.clip, to.clip, offsetOf(from.joined ? from.across : own, fromWidth),
-             offsetOf(to.joined ? to.across : own, toWidth), fromColor, toColor, triangles);
+    drawSplitQuad(from.clip, to.clip, offsetOf(from.joined ? from.across : own, fromWidth),
+                  offsetOf(to.joined ? to.across : own, toWidth), from.along, toAlong, style,
+                  triangles);
+}
+
+void StrokeRasterizer::drawSplitQuad(Vec4 from, Vec4 to, Vec4 fromOffset, Vec4 toOffset,
+                                     float fromAlong, float toAlong, const StrokeStyle& style,
+                                     TriangleRasterizer& triangles) const {
+    float start = fromAlong;
+    Vec4 startClip = from, startOffset = fromOffset;
+    if (style.gradient && toAlong > fromAlong) {
+        for (const GradientKey& key : style.gradient->keys()) {
+            if (key.time <= start || key.time >= toAlong) {
+                continue;
+            }
+            float t = (key.time - fromAlong) / (toAlong - fromAlong);
+            Vec4 clip = glm::mix(from, to, t), offset = glm::mix(fromOffset, toOffset, t);
+            drawQuad(startClip, clip, startOffset, offset, style.colorAt(start),
+                     style.colorAt(key.time), triangles);
+            start = key.time, startClip = clip, startOffset = offset;
+        }
+    }
+    drawQuad(startClip, to, startOffset, toOffset, style.colorAt(start), style.colorAt(toAlong),
+             triangles);
 }
 
 void StrokeRasterizer::drawClippedPiece(Vec4 from, Vec4 to, Vec2 widths, Vec4 fromColor,

@@ -3,6 +3,7 @@
 // the corners so that neighbouring pieces neither gap nor overlap. Used by the Rasterizer for
 // lines and trails; keeps its scratch memory between strokes. Main thread.
 
+#include "engine/core/Gradient.h"
 #include "engine/core/Math.h"
 #include "engine/render/TriangleRasterizer.h"
 
@@ -11,12 +12,17 @@
 namespace engine {
 
 /// Width (world units) and colour (channels 0..1) at a stroke's start and end; both run along
-/// its length.
+/// its length. With a `gradient` (not owned; it must outlive the draw call) the colour along the
+/// length is the gradient's times `startColor`, and every key of it shows where it lies.
 struct StrokeStyle {
     float startWidth = 1;
     float endWidth = 1;
     Vec4 startColor{1};
     Vec4 endColor{1};
+    const Gradient* gradient = nullptr;
+
+    /// The colour at `along` (0 at the start, 1 at the end).
+    Vec4 colorAt(float along) const;
 };
 
 class StrokeRasterizer {
@@ -41,6 +47,11 @@ private:
     void join(bool closed);
     void drawPiece(const Corner& from, const Corner& to, float toAlong, const StrokeStyle& style,
                    TriangleRasterizer& triangles) const;
+    /// The ribbon between two ends given by their clip positions and offsets, split at each
+    /// gradient key between `fromAlong` and `toAlong`.
+    void drawSplitQuad(Vec4 from, Vec4 to, Vec4 fromOffset, Vec4 toOffset, float fromAlong,
+                       float toAlong, const StrokeStyle& style,
+                       TriangleRasterizer& triangles) const;
     void drawClippedPiece(Vec4 from, Vec4 to, Vec2 widths, Vec4 fromColor, Vec4 toColor,
                           TriangleRasterizer& triangles) const;
     /// The ribbon piece between two ends offset to either side.

@@ -179,6 +179,8 @@ void RagdollGuidePoint::describe(engine::TypeBuilder<RagdollGuidePoint>& type) {
     type.field("rb", &P::rb)
         .field("joint", &P::joint)
         .field("originalPosition", &P::originalPosition)
+        .field("snapToOriginal", &P::snapToOriginal)
+        .field("maintainOriginalPositionWhenTouchDown", &P::maintainOriginalPositionWhenTouchDown)
         .field("touchDistanceToPointToMove", &P::touchDistanceToPointToMove)
         .field("impenetrableLayerMasks", &P::impenetrableLayerMasks)
         .field("progressBehavior", &P::progressBehavior)

@@ -31,9 +31,9 @@ public:
     engine::Ref<engine::ConfigurableJoint> joint;
     /// Where the point was placed when it snapped to its limb.
     engine::Vec3 originalPosition{0};
-    /// Axes on which the snap takes the limb's (the connected body's) coordinate. Code only.
+    /// Axes on which the snap takes the limb's (the connected body's) coordinate.
     FlagsVector3 snapToOriginal;
-    /// Axes held at `originalPosition` while touched. Code only.
+    /// Axes held at `originalPosition` while touched.
     FlagsVector3 maintainOriginalPositionWhenTouchDown;
     /// A touch further than this from the control point is not taken; 0 or less takes all.
     float touchDistanceToPointToMove = 0;

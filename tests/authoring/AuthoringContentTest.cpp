@@ -1,12 +1,14 @@
 // Kit components as level templates name them: registered with the game's types, loaded from
 // content and run.
 
+#include "authoring/movers/RotateToFaceTarget.h"
 #include "authoring/timed/EnableOnFrameUpdate.h"
 #include "engine/assets/AssetLibrary.h"
 #include "engine/assets/ContentError.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/render/BendDeformer.h"
 #include "game/GameBoot.h"
 #include "tests/authoring/AuthoringFixture.h"
 #include "tests/support/TestData.h"
@@ -60,6 +62,30 @@ TEST_F(AuthoringContentTest, AnUnknownUpdateTypeNamesTheFieldAndTheValues) {
         EXPECT_THAT(error.reason(),
                     HasSubstr("'EveryFrame' is not a value of FrameUpdateType (EachFrame, "
                               "EachPhysicsStep, EndOFrame, LateInFrame)"));
+    }
+}
+
+TEST_F(AuthoringContentTest, AxisFlagsAndABendOffsetComeFromContent) {
+    engine::SceneObject& root = assets.instantiate(assets.loadTemplate("facing-and-bend"));
+    auto& facer = componentAt<RotateToFaceTarget>(root, "Facer");
+    EXPECT_EQ(facer.ignoreAxis, (FlagsVector3{false, true, true}));
+    auto& bend = componentAt<engine::BendDeformer>(root, "Strip");
+    EXPECT_EQ(bend.axis, engine::BendAxis::X);
+    root.transform().find("Script")->sceneObject().setActive(true);
+    EXPECT_FLOAT_EQ(bend.offset.x, 0.25f);
+    EXPECT_EQ(log.count(engine::LogLevel::Warning), 0);
+
+    EXPECT_THAT(assets.write(root),
+                HasSubstr(R"("ignoreAxis": {"x": false, "y": true, "z": true})"));
+}
+
+TEST_F(AuthoringContentTest, AnUnknownAxisFlagNamesTheField) {
+    try {
+        assets.loadTemplate("bad-axis-flags");
+        FAIL() << "loaded";
+    } catch (const engine::ContentError& error) {
+        EXPECT_EQ(error.path(), "/components/0/ignoreAxis/w");
+        EXPECT_THAT(error.reason(), HasSubstr("axis flags name only x, y and z"));
     }
 }
 

@@ -1,6 +1,7 @@
 // The kit components that push, add, remove and hinge rigid bodies, in a small physics scene
 // stepped at 1/64 s so that shot timings add up exactly.
 
+#include "authoring/effects/DrawLineRendererBetween.h"
 #include "authoring/physics/AddRigidBody.h"
 #include "authoring/physics/ApplyForce.h"
 #include "authoring/physics/ApplyForceToRigidBodyInTheWay.h"
@@ -10,6 +11,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/HingeJoint.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/LineRenderer.h"
 #include "tests/authoring/AuthoringFixture.h"
 
 #include <vector>
@@ -18,8 +20,11 @@ namespace posegame::testing {
 namespace {
 
 /// Notes the physics time of each switch on and off (enabling or activation).
-class Flash : public engine::Component {
+template <class Base = engine::Component>
+class Flash : public Base {
 public:
+    using Base::time;
+
     std::vector<double> shown, hidden;
 
     void onEnable() override { shown.push_back(time().fixedTime()); }
@@ -57,13 +62,13 @@ protected:
 TEST_F(PhysicsComponentsTest, ABodyInTheRayIsPushedEveryDelayWhileTheEffectsShowBriefly) {
     engine::SceneObject& target = box("Target", {5, 0, 0}, true);
     auto& gun = shooter();
-    Flash& line = object("Line").addComponent<Flash>();
+    auto& line = object("Line").addComponent<Flash<DrawLineRendererBetween>>();
     line.setEnabled(false);
     line.shown.clear();
     line.hidden.clear();
     engine::SceneObject& spark = object("Spark");
     spark.setActive(false);
-    Flash& sparkFlash = spark.addComponent<Flash>();
+    auto& sparkFlash = spark.addComponent<Flash<>>();
     gun.optionalShotVisualizationEffect = &line;
     gun.optionalCustomShotVisualizationEffect = &spark;
 
@@ -79,6 +84,24 @@ TEST_F(PhysicsComponentsTest, ABodyInTheRayIsPushedEveryDelayWhileTheEffectsShow
     auto* body = target.getComponent<engine::Rigidbody>();
     EXPECT_GT(body->velocity().x, 0);
     EXPECT_NEAR(body->velocity().y, 0, 1e-4f);
+}
+
+TEST_F(PhysicsComponentsTest, EnablingPointsTheLineEffectFromTheStartToTheEnd) {
+    engine::SceneObject& holder = object("Line");
+    auto& drawn = holder.addComponent<engine::LineRenderer>();
+    auto& line = holder.addComponent<DrawLineRendererBetween>();
+    line.lineRenderer = &drawn;
+    auto& gun = inactive<ApplyForceToRigidBodyInTheWay>("Shooter");
+    gun.from = &object("From").transform();
+    gun.to = &object("To").transform();
+    gun.from->setPosition({0, 1, 0});
+    gun.to->setPosition({4, 1, 2});
+    gun.optionalShotVisualizationEffect = &line;
+    gun.sceneObject().setActive(true);
+    EXPECT_EQ(line.from.get(), gun.from.get());
+    EXPECT_EQ(line.to.get(), gun.to.get());
+    steps(1);
+    EXPECT_EQ(drawn.positions(), (std::vector<engine::Vec3>{{0, 1, 0}, {4, 1, 2}}));
 }
 
 TEST_F(PhysicsComponentsTest, AColliderWithoutABodyStopsTheRayAndKeepsTheTimerRunning) {

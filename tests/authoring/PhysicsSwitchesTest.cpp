@@ -5,35 +5,13 @@
 #include "authoring/activation/EnableCollider.h"
 #include "authoring/activation/SetColliderEnabled.h"
 #include "authoring/timed/KeepComponentEnabledWhenColliding.h"
-#include "engine/physics/BoxCollider.h"
-#include "engine/physics/Rigidbody.h"
-#include "engine/physics/SphereCollider.h"
-#include "tests/authoring/AuthoringFixture.h"
+#include "tests/authoring/ContactFixture.h"
 
 namespace posegame::testing {
 namespace {
 
-class PhysicsSwitchesTest : public AuthoringFixture {
-protected:
-    /// A static trigger box of size 2 at the origin.
-    engine::SceneObject& zone() {
-        engine::SceneObject& made = object("Zone");
-        auto& box = made.addComponent<engine::BoxCollider>();
-        box.setSize(engine::Vec3(2));
-        box.setIsTrigger(true);
-        return made;
-    }
-    /// A kinematic ball of radius 0.25, moved by its transform, starting far from the zone.
-    engine::SceneObject& ball() {
-        engine::SceneObject& made = object("Ball");
-        made.transform().setPosition({-5, 0, 0});
-        made.addComponent<engine::SphereCollider>().setRadius(0.25f);
-        made.addComponent<engine::Rigidbody>().setIsKinematic(true);
-        return made;
-    }
-    /// Runs `count` frames of one physics step each.
-    void steps(int count) { world.frames(count, world.time().fixedDeltaTime()); }
-};
+/// A small physics scene: the fixture's trigger zone and kinematic balls.
+class PhysicsSwitchesTest : public ContactFixture {};
 
 TEST_F(PhysicsSwitchesTest, ColliderSwitchesSetTheEnabledFlag) {
     auto& wall = object("Wall").addComponent<engine::BoxCollider>();

@@ -419,7 +419,7 @@ TEST_F(SettersOnEnableTest, ASetterWithoutItsTargetWarnsAndSetsNothing) {
                              "SetAnimatorTime on 'Time': the animator has no controller; nothing "
                              "is set"));
     EXPECT_TRUE(log.contains(engine::LogLevel::Warning,
-                             "SetParent on 'Parent' has no parent; nothing is set"));
+                             "SetParent on 'Parent' has no parent; it does nothing"));
     EXPECT_EQ(log.count(engine::LogLevel::Warning), 9)
         << ::testing::PrintToString(log.texts(engine::LogLevel::Warning));
     EXPECT_EQ(log.count(engine::LogLevel::Error), 0);
@@ -440,8 +440,8 @@ TEST_F(SettersOnEnableTest, ATemplateOfSettersLoadsAndActsInTreeOrder) {
     EXPECT_EQ(componentAt<engine::MeshRenderer>(root, "Mask").sharedMaterial()->renderQueue(),
               3002);
     auto& line = componentAt<engine::LineRenderer>(root, "Line");
-    EXPECT_EQ(line.startColor(), engine::Color(1, 0, 0, 1));
-    EXPECT_EQ(line.endColor(), engine::Color(0, 0, 1, 1));
+    EXPECT_EQ(line.colorAt(0), engine::Color(1, 0, 0, 1));
+    EXPECT_EQ(line.colorAt(1), engine::Color(0, 0, 1, 1));
     EXPECT_FLOAT_EQ(componentAt<engine::Animator>(root, "Girl").speed(), 0.5f);
     EXPECT_EQ(log.count(engine::LogLevel::Warning), 0);
     EXPECT_EQ(log.count(engine::LogLevel::Error), 0);

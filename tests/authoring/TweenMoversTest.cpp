@@ -1,11 +1,16 @@
 // The tween movers: objects moved, turned and scaled by one tween, and the
 // camera rig's angles.
 
+#include "authoring/motion/MoveConstantly.h"
 #include "authoring/movers/MoveBy.h"
 #include "authoring/movers/MovePitchTo.h"
 #include "authoring/movers/MoveTo.h"
 #include "authoring/movers/MoveYawBy.h"
+#include "authoring/movers/RotateBy.h"
+#include "authoring/movers/RotateTo.h"
 #include "authoring/movers/RotateToFaceTarget.h"
+#include "authoring/movers/ScaleTo.h"
+#include "authoring/physics/ApplyForce.h"
 #include "engine/render/Camera.h"
 #include "gameplay/camera/CameraMultiTarget.h"
 #include "tests/authoring/AuthoringFixture.h"
@@ -170,6 +175,55 @@ TEST_F(TweenMoversTest, MovePitchToStopsWhereItIsWhenDisabledAndWarnsWithoutARig
     EXPECT_LT(stoppedAt, 55);
     runFor(1);
     EXPECT_FLOAT_EQ(camera.Pitch, stoppedAt);
+}
+
+}  // namespace
+}  // namespace posegame::testing
+
+namespace posegame::testing {
+namespace {
+
+/// Adds a mover of type T with its reference left empty to `object`.
+template <class T>
+engine::Component& addMover(engine::SceneObject& object) {
+    return object.addComponent<T>();
+}
+
+/// A facer that would turn each frame, with its target set and nothing to turn.
+engine::Component& addFacer(engine::SceneObject& object) {
+    auto& facer = object.addComponent<RotateToFaceTarget>();
+    facer.targetToFace = &object.transform();
+    facer.rotateConstantlyInUpdate = true;
+    return facer;
+}
+
+TEST_F(TweenMoversTest, AMissingReferenceIsWarnedOnceAndMovesNothing) {
+    struct Case {
+        const char* warning;
+        engine::Component& (*add)(engine::SceneObject&);
+    };
+    const Case cases[] = {
+        {"MoveTo on 'Mover' has no movedObject", &addMover<MoveTo>},
+        {"MoveBy on 'Mover' has no movedObject", &addMover<MoveBy>},
+        {"RotateBy on 'Mover' has no target", &addMover<RotateBy>},
+        {"RotateTo on 'Mover' has no rotatedObject", &addMover<RotateTo>},
+        {"ScaleTo on 'Mover' has no scaledObject", &addMover<ScaleTo>},
+        {"ApplyForce on 'Mover' has no rb", &addMover<ApplyForce>},
+        {"MoveConstantly on 'Mover' has no target", &addMover<MoveConstantly>},
+        {"RotateToFaceTarget on 'Mover' has no rotatedObject", &addFacer},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.warning);
+        log.clear();
+        engine::SceneObject& mover = object("Mover");
+        mover.setActive(false);
+        c.add(mover);
+        mover.setActive(true);
+        runFor(0.5f);
+        EXPECT_TRUE(log.mentions(c.warning));
+        EXPECT_EQ(log.count(engine::LogLevel::Warning), 1) << "once, not every frame";
+        world.destroyImmediate(mover);
+    }
 }
 
 }  // namespace

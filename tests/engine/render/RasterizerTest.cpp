@@ -1,6 +1,7 @@
 #include "engine/render/Rasterizer.h"
 
 #include "engine/core/World.h"
+#include "engine/render/BendDeformer.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
@@ -232,6 +233,67 @@ TEST_F(RasterizerTest, LinesAreThickAsTheirWidthsAndColoured) {
     EXPECT_EQ(coveredRows(3.9f), 8);
     EXPECT_GT(at(-3.9f, 0.1f) & 0xFF, 240u);  // red at the start, turning blue
     EXPECT_GT(at(3.9f, 0.1f) >> 16 & 0xFF, 240u);
+}
+
+TEST_F(RasterizerTest, AColourGradientShowsEveryKeyWhereItLiesAlongTheLine) {
+    auto& line = world.createObject("Line").addComponent<LineRenderer>();
+    line.setPositions({{-4, 0, 0}, {4, 0, 0}});  // x = -4 + 8 * along
+    line.setStartWidth(1);
+    line.setEndWidth(1);
+    line.setStartColor(Color(1, 1, 1));
+    line.setColorGradient(Gradient({{0, Color(1, 0, 0)},
+                                    {0.25f, Color(0, 1, 0)},
+                                    {0.75f, Color(0, 0, 1)},
+                                    {1, Color(1, 1, 1)}}));
+    render();
+    struct Case {
+        float x;
+        int r, g, b;
+    };
+    for (Case c : {Case{-3.9f, 255, 0, 0}, Case{-2, 0, 255, 0}, Case{0, 0, 128, 128},
+                   Case{2, 0, 0, 255}, Case{3.75f, 255, 255, 255}}) {
+        SCOPED_TRACE(c.x);
+        uint32_t pixel = at(c.x, 0.1f);
+        // Pixel centres lie an eighth of a unit off the keys: 16 levels of the next colour.
+        EXPECT_NEAR(static_cast<int>(pixel & 0xFF), c.r, 20);
+        EXPECT_NEAR(static_cast<int>(pixel >> 8 & 0xFF), c.g, 20);
+        EXPECT_NEAR(static_cast<int>(pixel >> 16 & 0xFF), c.b, 20);
+    }
+    EXPECT_EQ(line.colorAt(0.25f), Color(0, 1, 0));
+    line.setColorGradient({});
+    EXPECT_EQ(line.colorAt(1), Color(1, 1, 1)) << "no keys: the start and end colours";
+}
+
+TEST_F(RasterizerTest, AnEnabledBendDeformerBendsTheDrawnMesh) {
+    // A strip from x = -4 to 4, 1 high, in 16 pieces, facing the camera.
+    auto strip = std::make_shared<Mesh>("Strip");
+    std::vector<Vec3> vertices;
+    std::vector<int> triangles;
+    for (int i = 0; i <= 16; ++i) {
+        vertices.push_back({-4 + i * 0.5f, -0.5f, 0});
+        vertices.push_back({-4 + i * 0.5f, 0.5f, 0});
+        if (i > 0) {
+            int a = 2 * i - 2, b = a + 1, c = a + 3, d = a + 2;
+            triangles.insert(triangles.end(), {a, b, c, a, c, d});
+        }
+    }
+    strip->setVertices(vertices);
+    strip->setTriangles(triangles, 0);
+    SceneObject& object = world.createObject("Strip");
+    object.addComponent<MeshFilter>().setSharedMesh(strip);
+    object.addComponent<MeshRenderer>().setSharedMaterial(std::make_shared<Material>());
+    auto& bend = object.addComponent<BendDeformer>();
+    bend.angle = 90;  // the right end turns up, round an arc from the left end
+    bend.offset = {-4, 0, 0};
+    bend.setEnabled(false);
+    render();
+    EXPECT_EQ(at(3.9f, 0.1f), rgba(255, 255, 255));
+    EXPECT_EQ(at(0.7f, 3.1f), rgba(0, 0, 0));
+    bend.setEnabled(true);
+    render();
+    EXPECT_EQ(at(3.9f, 0.1f), rgba(0, 0, 0));
+    EXPECT_EQ(at(0.7f, 3.1f), rgba(255, 255, 255)) << "x = 2 of the strip, turned up";
+    EXPECT_EQ(at(-3.9f, 0.1f), rgba(255, 255, 255)) << "the start stays";
 }
 
 TEST_F(RasterizerTest, LineCornersJoinWithoutGapsOrOverlaps) {
