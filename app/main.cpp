@@ -59,6 +59,8 @@ struct PlayOptions {
     app::Autopilot::Options autopilot;
     /// The phone the SDK stand-ins answer as; the desktop defaults without.
     std::optional<engine::DeviceProfile> device;
+    /// Developer tools players never get (the production debug console).
+    bool developer = false;
 };
 
 /// Boots the game as the phone does (the boot scene, then the game scene) and lets the
@@ -67,9 +69,10 @@ struct PlayOptions {
 /// when the content is bad or a level was not solved.
 int play(const PlayOptions& options) {
     std::optional<app::PlaySession> session;
+    posegame::GameBoot::Options settings = bootOptions(options.dataDir, options.contentRoot);
+    settings.developerTools = options.developer;
     try {
-        session.emplace(bootOptions(options.dataDir, options.contentRoot), options.autopilot,
-                        options.device ? &*options.device : nullptr);
+        session.emplace(settings, options.autopilot, options.device ? &*options.device : nullptr);
     } catch (const engine::ContentError& error) {
         engine::Log::error(error.what());
         return 1;
@@ -172,6 +175,8 @@ int main(int argc, char** argv) {
         ->add_option("--shots", playOptions.autopilot.shotsFolder,
                      "Save a picture per solved step into this folder")
         ->check(CLI::ExistingDirectory);
+    playCommand->add_flag("--developer", playOptions.developer,
+                          "Let the settings panel's hidden tap open the production debug console");
     playCommand->add_option("--seed", playOptions.autopilot.seed, "Seed of the autopilot's moves")
         ->capture_default_str();
     playCommand->add_option("--frames", playOptions.frames, "Stop after this many frames (0: none)")

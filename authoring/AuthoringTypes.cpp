@@ -2,11 +2,13 @@
 
 #include "authoring/activation/ActivationTypes.h"
 #include "authoring/animation/AnimationTypes.h"
+#include "authoring/devtools/DevToolsTypes.h"
 #include "authoring/effects/EffectTypes.h"
 #include "authoring/motion/MotionTypes.h"
 #include "authoring/movers/MoverTypes.h"
 #include "authoring/paths/PathFollowerTypes.h"
 #include "authoring/physics/PhysicsTypes.h"
+#include "authoring/platforms/PlatformTypes.h"
 #include "authoring/props/KitPropTypes.h"
 #include "authoring/roads/RoadTypes.h"
 #include "authoring/setters/SetterTypes.h"
@@ -28,6 +30,8 @@ void registerAuthoringTypes(engine::TypeRegistry& types) {
     registerEffectTypes(types);
     registerKitPropTypes(types);
     registerTriggerTypes(types);
+    registerPlatformTypes(types);
+    registerDevToolsTypes(types);
 }
 
 }  // namespace posegame

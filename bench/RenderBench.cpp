@@ -7,6 +7,7 @@
 // Ratios = ours / baseline, from the fastest of runs taken alternately in one run.
 
 #include "bench/BenchTiming.h"
+#include "bench/SpngDirect.h"
 #include "engine/core/World.h"
 #include "engine/image/CanvasPainter.h"
 #include "engine/image/ImageCodec.h"
@@ -24,7 +25,6 @@
 #include "engine/ui/Text.h"
 
 #include <benchmark/benchmark.h>
-#include <spng.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -184,31 +184,6 @@ void BM_RenderHumanoidSceneWithUi(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderHumanoidSceneWithUi)->Unit(benchmark::kMillisecond);
 
-// libspng on its own, set up as ImageCodec's fast setting does.
-size_t encodeWithSpng(const Texture2D& image) {
-    spng_ctx* ctx = spng_ctx_new(SPNG_CTX_ENCODER);
-    spng_set_option(ctx, SPNG_ENCODE_TO_BUFFER, 1);
-    spng_set_option(ctx, SPNG_IMG_COMPRESSION_LEVEL, 1);
-    spng_set_option(ctx, SPNG_FILTER_CHOICE, SPNG_FILTER_CHOICE_UP);
-    spng_ihdr header{};
-    header.width = static_cast<uint32_t>(image.width());
-    header.height = static_cast<uint32_t>(image.height());
-    header.bit_depth = 8;
-    header.color_type = SPNG_COLOR_TYPE_TRUECOLOR_ALPHA;
-    spng_set_ihdr(ctx, &header);
-    int result = spng_encode_image(ctx, image.pixels().data(), image.pixels().size(), SPNG_FMT_PNG,
-                                   SPNG_ENCODE_FINALIZE);
-    size_t length = 0;
-    int error = 0;
-    void* buffer = spng_get_png_buffer(ctx, &length, &error);
-    spng_ctx_free(ctx);
-    if (result != 0 || error != 0) {
-        throw std::runtime_error("libspng failed to encode the picture");
-    }
-    std::free(buffer);
-    return length;
-}
-
 void BM_EncodeScreenshotPngFast(benchmark::State& state) {
     Log::setConsoleEnabled(false);
     Scene scene;
@@ -221,7 +196,9 @@ void BM_EncodeScreenshotPngFast(benchmark::State& state) {
     auto ours = [&] {
         benchmark::DoNotOptimize(ImageCodec::encode(picture, ImageFormat::Png, fast));
     };
-    auto direct = [&] { benchmark::DoNotOptimize(encodeWithSpng(picture)); };
+    auto direct = [&] {
+        benchmark::DoNotOptimize(bench::encodeWithSpng(picture, bench::SpngSettings::Fast));
+    };
     for (auto _ : state) {
         ours();
     }

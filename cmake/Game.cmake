@@ -44,3 +44,7 @@ add_custom_command(
   COMMENT "Checking that every folder includes only the folders below it")
 add_custom_target(posegame_layers ALL DEPENDS ${layer_stamp})
 add_dependencies(posegame_game posegame_layers)
+
+# The version the game reports (engine::Device::applicationVersion), set by the boot.
+set_property(SOURCE ${PROJECT_SOURCE_DIR}/game/GameBoot.cpp APPEND PROPERTY COMPILE_DEFINITIONS
+             POSEGAME_VERSION="${PROJECT_VERSION}")

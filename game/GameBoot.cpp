@@ -24,6 +24,7 @@
 #include "publisher/PublisherTypes.h"
 #include "publisher/western/CorvantideVantor.h"
 #include "shell/ShellTypes.h"
+#include "shell/flags/DeveloperSettings.h"
 #include "shell/flags/GamePreferences.h"
 
 namespace posegame {
@@ -54,6 +55,8 @@ void GameBoot::registerGameTypes(engine::TypeRegistry& types) {
 }
 
 void GameBoot::createServices() {
+    world_.service<engine::Device>().setApplicationVersion(POSEGAME_VERSION);
+    world_.service<DeveloperSettings>().productionDebugConsole = options_.developerTools;
     world_.service<engine::AssetLibrary>().setContentRoot(options_.contentRoot);
     world_.service<engine::AudioSystem>().library().loadManifest(options_.contentRoot /
                                                                  kSoundManifest);

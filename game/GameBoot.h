@@ -20,6 +20,8 @@ public:
         bool persistent = true;
         /// The data folder; none for the default one ($XDG_DATA_HOME/posegame...).
         std::optional<std::filesystem::path> dataFolder;
+        /// Developer tools players never get (DeveloperSettings); off by default.
+        bool developerTools = false;
     };
 
     static constexpr const char* kGameScene = "Game";

@@ -215,7 +215,8 @@ public:
     void hideModalById(const std::string& id);
     /// Hides the current screen and reloads the level behind an opaque black transition.
     void handleAdvanceStore();
-    /// Opens the developer console when its template is set; it does not become current.
+    /// Opens the developer console when its template is set and DeveloperSettings allows it
+    /// (logged when not); it does not become current.
     void showProductionDebugConsole() override;
     // Developer navigation of the in-level screen.
     void loadNextLevel() override;

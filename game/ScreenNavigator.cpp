@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
+#include "shell/flags/DeveloperSettings.h"
 #include "shell/screens/UIModalTextDialog.h"
 #include "shell/screens/UITransition.h"
 #include "shell/utils/TransformUtils.h"
@@ -118,9 +119,17 @@ void ScreenNavigator::hideModal(const std::string& id) {
 }
 
 void ScreenNavigator::showDebugConsole() {
-    if (UIManager* console = game_.productionDebugConsole.get()) {
-        create(*console);
+    UIManager* console = game_.productionDebugConsole.get();
+    if (!console) {
+        return;
     }
+    if (!game_.world().service<DeveloperSettings>().productionDebugConsole) {
+        engine::Log::info(
+            "The production debug console stays closed: developer tools are off "
+            "(posegame play --developer)");
+        return;
+    }
+    create(*console);
 }
 
 }  // namespace posegame

@@ -73,7 +73,8 @@ public:
     /// out already; with `id`, only when its modalId is `id`.
     void hideModal();
     void hideModal(const std::string& id);
-    /// Opens the developer console when its template is set; it does not become current.
+    /// Opens the developer console when its template is set and DeveloperSettings allows it
+    /// (logged when not); it does not become current.
     void showDebugConsole();
 
 private:

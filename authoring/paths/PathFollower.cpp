@@ -18,10 +18,10 @@ void PathFollower::onEnable() {
 }
 
 void PathFollower::pullTowards(engine::Transform& target, engine::Vec3 goal) const {
-    target.setPosition(smooth ? engine::math::moveTowards(target.position(), goal,
-                                                          maxDistanceMovedPerSecond *
-                                                              time().deltaTime())
-                              : goal);
+    target.setPosition(
+        smooth ? engine::math::moveTowards(target.position(), goal,
+                                           maxDistanceMovedPerSecond * time().deltaTime())
+               : goal);
 }
 
 }  // namespace posegame

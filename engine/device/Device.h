@@ -1,7 +1,8 @@
 #pragma once
 // Facts about the phone the game runs on, for a headless desktop: internet reachability,
 // the quit request the application loop reads, the persistent data folder, the editor
-// flag, the platform name and the Android SDK level. A World service; main thread only.
+// flag, the platform name, the application's version and the Android SDK level. A World service;
+// main thread only.
 
 #include "engine/core/World.h"
 
@@ -39,6 +40,10 @@ public:
     const std::string& platformName() const { return platformName_; }
     void setPlatformName(std::string name) { platformName_ = std::move(name); }
 
+    /// The application's version string ("0.1.0"); empty until the application sets it.
+    const std::string& applicationVersion() const { return applicationVersion_; }
+    void setApplicationVersion(std::string version) { applicationVersion_ = std::move(version); }
+
     /// The Android API level the device reports (33 unless a test sets another).
     int androidSdkLevel() const { return androidSdkLevel_; }
     void setAndroidSdkLevel(int level) { androidSdkLevel_ = level; }
@@ -50,6 +55,7 @@ private:
     std::optional<std::filesystem::path> dataFolder_;
     bool editor_ = false;
     std::string platformName_ = "Android";
+    std::string applicationVersion_;
     int androidSdkLevel_ = 33;
 };
 

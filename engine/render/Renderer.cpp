@@ -21,6 +21,19 @@ void Renderer::createDescribedMaterial() {
     if (!materials_.empty() || !described) {
         return;
     }
+    buildDescribedMaterial();
+}
+
+void Renderer::setDescribedColor(Color color) {
+    color_ = color;
+    if (materials_.empty()) {
+        buildDescribedMaterial();
+    } else {
+        material()->setColor(color);
+    }
+}
+
+void Renderer::buildDescribedMaterial() {
     auto built =
         shader_.empty() ? std::make_shared<Material>() : std::make_shared<Material>(shader_);
     built->setColor(color_);

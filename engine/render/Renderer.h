@@ -58,6 +58,10 @@ public:
     /// Creates the described material.
     void awake() override { createDescribedMaterial(); }
 
+    /// Sets the described "color" (so that it is written with the renderer) and the main
+    /// colour of this renderer's own material, made as awake makes it when there is none.
+    void setDescribedColor(Color color);
+
 protected:
     /// Box `local` in the object's space turned into a world-space box.
     Bounds localToWorld(const Bounds& local) const;
@@ -66,6 +70,7 @@ protected:
 
 private:
     std::shared_ptr<Material> ownCopy(size_t slot);
+    void buildDescribedMaterial();
 
     std::vector<std::shared_ptr<Material>> materials_;
     std::vector<bool> owned_;  // slot holds a copy made for this renderer

@@ -1,7 +1,6 @@
 #include "gameplay/dialogue/SpeechBubble.h"
 
 #include "engine/core/World.h"
-#include "engine/log/Log.h"
 #include "engine/routine/Waits.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -10,8 +9,6 @@
 #include "shell/level/PlayerSkillTracker.h"
 #include "shell/screens/TitleCompletionUICustomization.h"
 #include "shell/utils/TransformUtils.h"
-
-#include <fmt/format.h>
 
 namespace posegame {
 

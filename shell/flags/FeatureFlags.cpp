@@ -8,6 +8,8 @@
 #include "shell/flags/GamePreferences.h"
 #include "shell/flags/PersistenceUtils.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 namespace posegame {
@@ -44,6 +46,11 @@ const PersistedFlag kPersistedFlags[] = {
     {F::AB_SQUID_EARLY_CONFIG_KEY, &F::squidEarly},
 };
 
+// Switched on by every load, whatever was stored.
+constexpr bool F::*kForcedOnAtLoad[] = {&F::abMetaAndCurrency, &F::easierGame,
+                                        &F::wifiRequired,      &F::adBeforeWin,
+                                        &F::storyEarlier,      &F::dynamicDifficulty};
+
 constexpr int kRemoteChecks = 6;
 constexpr double kRemoteCheckInterval = 3.0;
 
@@ -64,12 +71,16 @@ void FeatureFlags::loadState() {
     }
     compatibilityVersion = GamePreferences::of(world()).getInt(APP_COMPATIBILITY_VERSION, 2);
     firstLaunch = getPersistedBool(APP_FIRST_LAUNCH, true);
-    abMetaAndCurrency = true;
-    easierGame = true;
-    wifiRequired = true;
-    adBeforeWin = true;
-    storyEarlier = true;
-    dynamicDifficulty = true;
+    for (bool F::*flag : kForcedOnAtLoad) {
+        this->*flag = true;
+    }
+}
+
+bool FeatureFlags::isKeptAcrossRestarts(bool FeatureFlags::*flag) {
+    auto same = [flag](auto candidate) { return candidate == flag; };
+    bool persisted = std::any_of(std::begin(kPersistedFlags), std::end(kPersistedFlags),
+                                 [flag](const PersistedFlag& p) { return p.flag == flag; });
+    return persisted && std::none_of(std::begin(kForcedOnAtLoad), std::end(kForcedOnAtLoad), same);
 }
 
 void FeatureFlags::saveState() {

@@ -89,6 +89,8 @@ public:
     void loadState();
     /// Writes the persisted flags and commits the store.
     void saveState();
+    /// Whether a switch's value survives a restart: it is stored and not forced on by loads.
+    static bool isKeptAcrossRestarts(bool FeatureFlags::*flag);
     bool getPersistedBool(std::string_view key, bool defaultValue);
     void setPersistedBool(std::string_view key, bool value);
     void acknowledgeFirstLaunch();

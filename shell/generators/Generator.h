@@ -5,6 +5,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/reflect/TypeBuilder.h"
 
+#include <string>
+
 namespace posegame {
 
 class Generator : public engine::Behaviour {
@@ -17,6 +19,12 @@ public:
     static void describe(engine::TypeBuilder<Generator>& type) {
         type.field("clearOnGenerate", &Generator::clearOnGenerate);
     }
+
+protected:
+    /// Destroys, at once, the children of the generator's object that carry `tag`.
+    void destroyChildrenTagged(const std::string& tag);
+    /// The children of the generator's object that carry `tag`.
+    int countChildrenTagged(const std::string& tag) const;
 };
 
 }  // namespace posegame

@@ -1,3 +1,5 @@
+#include "authoring/devtools/ProductionDebugConsoleUI.h"
+#include "engine/device/Device.h"
 #include "engine/western/WesternSdk.h"
 #include "game/GameBoot.h"
 #include "game/GameManager.h"
@@ -35,6 +37,31 @@ TEST(GameBootTest, TheGameSceneBootsAndLoadsLevelOne) {
 
     world.frames(185);
     EXPECT_TRUE(log.contains(LogLevel::Info, "Done initializing feature flags..."));
+}
+
+// The shipped console template opens over the game under the developer setting, its lines
+// filled from the switches.
+TEST(GameBootTest, TheShippedDebugConsoleOpensForDevelopers) {
+    engine::testing::TestWorld world;
+    engine::LogCapture log;
+    GameBoot::Options options;
+    options.contentRoot = sourceDir() / "content";
+    options.persistent = false;
+    options.developerTools = true;
+    GameBoot boot(world, options);
+    boot.startGame();
+    world.frames(2);
+    GameManager::Instance->showProductionDebugConsole();
+    world.frames(2);
+    auto* console = world.findObjectOfType<ProductionDebugConsoleUI>();
+    ASSERT_NE(console, nullptr);
+    EXPECT_EQ(console->abLevelOrderText->text(), "AB: Level Order: OFF");
+    EXPECT_EQ(console->abEasierGameText->text(), "AB: Easier Game: ON (until restart)");
+    const std::string& version = world.service<engine::Device>().applicationVersion();
+    EXPECT_FALSE(version.empty());
+    EXPECT_EQ(console->versionText->text(), "v" + version);
+    EXPECT_NE(GameManager::Instance->ui.get(), console);
+    EXPECT_EQ(log.count(LogLevel::Error), 0);
 }
 
 }  // namespace

@@ -115,8 +115,12 @@ TEST_F(GeneratorsTest, AnimatorPoseIsReachedAndFrozen) {
 
 class ScanPlugin : public LevelGeneratorPlugin {
 public:
+    bool claimsColor(const LevelGenerator::Context&, TextureColorScanner::Rgba8) const override {
+        return false;
+    }
     void handleScanningStep(LevelGenerator::Context&) override {}
     void handleGeneratingStep(LevelGenerator::Context&) override {}
+    void reset() override {}
 };
 class RampPlugin : public ScanPlugin {};
 class FanPlugin : public ScanPlugin {};

@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/western/WesternSdk.h"
 #include "shell/feedback/Constants.h"
+#include "shell/flags/DeveloperSettings.h"
 #include "shell/screens/TransitionFade.h"
 #include "shell/screens/UIGameplay.h"
 #include "shell/screens/UILoadingBar.h"
@@ -170,6 +171,7 @@ protected:
 TEST_F(UISettingsPanelTest, TheSeventeenthSoundTapOpensTheDebugConsoleOnce) {
     GameManager& game = startGame();
     game.productionDebugConsole = &makeTemplate<UIManager>("Console");
+    world.service<DeveloperSettings>().productionDebugConsole = true;
     FeatureFlags::Instance->debugLoggingEnabled = false;
     engine::SceneObject& screen = world.createObject("Settings Screen");
     screen.addComponent<UIGameplay>().game = &game;
@@ -186,6 +188,21 @@ TEST_F(UISettingsPanelTest, TheSeventeenthSoundTapOpensTheDebugConsoleOnce) {
     EXPECT_TRUE(FeatureFlags::Instance->debugLoggingEnabled);
     panel.handleSoundButtonClick();
     EXPECT_EQ(countOf("UIManager"), 1);
+}
+
+TEST_F(UISettingsPanelTest, TheDebugConsoleStaysClosedWithoutTheDeveloperSetting) {
+    GameManager& game = startGame();
+    game.productionDebugConsole = &makeTemplate<UIManager>("Console");
+    engine::SceneObject& screen = world.createObject("Settings Screen");
+    screen.addComponent<UIGameplay>().game = &game;
+    auto& panel =
+        world.createObject("Settings", &screen.transform()).addComponent<UISettingsPanel>();
+    engine::LogCapture log;
+    for (int tap = 1; tap <= 17; ++tap) {
+        panel.handleSoundButtonClick();
+    }
+    EXPECT_EQ(countOf("UIManager"), 0);
+    EXPECT_TRUE(log.mentions("developer tools are off"));
 }
 
 TEST_F(UISettingsPanelTest, ButtonsShowTheSoundAndHapticsStatesAndHapticsToggle) {
