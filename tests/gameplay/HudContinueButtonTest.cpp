@@ -280,6 +280,7 @@ TEST_F(HudContinueButtonTest, TheFirstFrameHidesTheButtonsThePlayerCannotUseYet)
         level.isSpecialLevel = !c.packName.empty();
         level.specialLevelPackName = c.packName;
         game.level = &level;
+        engine::Ref<BlendShapeLevel> played(&level);
         engine::SceneObject& screen = world.createObject("Screen");
         screen.setActive(false);
         screen.addComponent<UIGameplay>().game = &game;
@@ -297,7 +298,9 @@ TEST_F(HudContinueButtonTest, TheFirstFrameHidesTheButtonsThePlayerCannotUseYet)
         EXPECT_EQ(shown(hud.settingsButton), c.settings);
         EXPECT_EQ(shown(hud.restartButton), c.restart);
         world.destroyImmediate(screen);
-        world.destroyImmediate(level.sceneObject());
+        if (BlendShapeLevel* alive = played.get()) {  // the frame may have replaced it
+            world.destroyImmediate(alive->sceneObject());
+        }
     }
 }
 
