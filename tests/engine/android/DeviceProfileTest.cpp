@@ -52,7 +52,8 @@ TEST(DeviceProfileTest, AMalformedFileNamesTheFileAndThePlace) {
     const std::pair<const char*, const char*> cases[] = {
         {R"({"channel": "oppo",)", "'phone.json': not valid JSON: line 1, column 20"},
         {"[]", "'phone.json': expected an object"},
-        {R"({"internet": 1e999})", "'phone.json': not valid JSON: line 1, column 14: the number 1e999 is out of range"},
+        {R"({"internet": 1e999})",
+         "'phone.json': not valid JSON: line 1, column 14: the number 1e999 is out of range"},
         {R"({"chanel": "oppo"})", R"(at "chanel": unknown field)"},
         {R"({"channel": 3})", R"(at "channel": expected text)"},
         {R"({"ads": {"pass_mfzs": {"ends": "skipped"}}})",
