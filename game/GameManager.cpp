@@ -386,7 +386,8 @@ void GameManager::describe(engine::TypeBuilder<GameManager>& type) {
         .field("blackLevels", &G::blackLevels)
         .field("gameOpenTransitionColor", &G::gameOpenTransitionColor)
         .field("crossPromo", &G::crossPromo)
-        .field("indexToStartShowingStoreButton", &G::indexToStartShowingStoreButton);
+        .field("indexToStartShowingStoreButton", &G::indexToStartShowingStoreButton)
+        .field("hideObjectionableContent", &G::hideObjectionableContent);
     type.method("handleLevelStarted", &G::handleLevelStarted)
         .method("handleAdvanceStore", &G::handleAdvanceStore)
         .method("handleResetGame", &G::handleResetGame)

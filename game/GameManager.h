@@ -13,6 +13,8 @@
 #include "engine/core/Signal.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/routine/Routine.h"
+#include "meta/packs/SpecialLevelAdUI.h"
+#include "meta/rewards/VIPRewardUI.h"
 #include "meta/store/UIStore.h"
 #include "shell/screens/GameFlow.h"
 
@@ -31,13 +33,11 @@ class LevelDefinitionList;
 class LevelLoader;
 class LevelProgress;
 class ScreenNavigator;
-class SpecialLevelAdUI;
 class UIComplete;
 class UIGameplay;
 class UIManager;
 class UIModalTextDialog;
 class UITransition;
-class VIPRewardUI;
 
 class GameManager : public GameFlow {
 public:
@@ -98,6 +98,8 @@ public:
     int indexToStartShowingStoreButton = 5;
     bool requireAdWhenNavigatingToNextLevel = false;
     bool wasLevelIndexDecrementedSinceLastIncrement = false;
+    /// Hide content marked objectionable (set in the scene; off by default).
+    bool hideObjectionableContent = false;
     /// True once start-up has run.
     bool initialized = false;
 
@@ -124,6 +126,10 @@ public:
     void setRequireAdWhenNavigatingToNextLevel(bool required) override {
         requireAdWhenNavigatingToNextLevel = required;
     }
+    bool getRequireAdWhenNavigatingToNextLevel() const override {
+        return requireAdWhenNavigatingToNextLevel;
+    }
+    bool shouldHideObjectionableContent() const override { return hideObjectionableContent; }
     int getIndexToStartShowingStoreButton() const override {
         return indexToStartShowingStoreButton;
     }
@@ -131,7 +137,7 @@ public:
     UIManager* getUi() const;
     bool isSpecialLevelLoaded() const;
     /// The loaded level's pack name, "" without a level.
-    std::string getSpecialLevelPackName() const;
+    std::string getSpecialLevelPackName() const override;
     /// The scene's FeatureFlags; throws std::logic_error when the scene has none.
     FeatureFlags& flags() const;
 
@@ -200,8 +206,8 @@ public:
     // Screens that replace the level: hide the current screen, unload the level and make the
     // new screen current. Without its template: logged, nullptr, the level and screen stay.
     UIStore* showStoreUi() override;
-    VIPRewardUI* showRewardUi();
-    SpecialLevelAdUI* showSpecialLevelPackAdUi();
+    VIPRewardUI* showRewardUi() override;
+    SpecialLevelAdUI* showSpecialLevelPackAdUi() override;
     /// The network-required screen standing in the scene (depth 3), else a new one; it does
     /// not become the current screen.
     UIManager* showInternetRequiredUI();

@@ -10,9 +10,9 @@ namespace posegame {
 
 void registerMetaTypes(engine::TypeRegistry& types) {
     registerItemTypes(types);
+    registerStoreTypes(types);
     registerPackTypes(types);
     registerRewardTypes(types);
-    registerStoreTypes(types);
     registerLevelScreenTypes(types);
 }
 

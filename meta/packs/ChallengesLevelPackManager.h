@@ -4,6 +4,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "meta/store/ChallengesPanel.h"
 
 namespace posegame {
 
@@ -13,6 +14,8 @@ public:
 
     /// The challenges' notification mark (not persisted).
     bool exclamationMark = false;
+    /// The challenge in focus (the offer screen and the store's tab show it).
+    ChallengesPanel::ChallengeType challenge = ChallengesPanel::ChallengeType::Crate;
 
     void awake() override { Instance = this; }
     void addExclamationMark() { exclamationMark = true; }

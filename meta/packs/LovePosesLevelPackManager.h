@@ -11,7 +11,10 @@ class LovePosesLevelPackManager : public SpecialLevelPackManager {
 public:
     static inline engine::Ref<LovePosesLevelPackManager> Instance;
 
-    void awake() override { Instance = this; }
+    void awake() override {
+        Instance = this;
+        SpecialLevelPackManager::awake();
+    }
 };
 
 }  // namespace posegame

@@ -11,7 +11,10 @@ class LoveStoryLevelPackManager : public SpecialLevelPackManager {
 public:
     static inline engine::Ref<LoveStoryLevelPackManager> Instance;
 
-    void awake() override { Instance = this; }
+    void awake() override {
+        Instance = this;
+        SpecialLevelPackManager::awake();
+    }
 };
 
 }  // namespace posegame

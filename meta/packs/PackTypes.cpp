@@ -6,11 +6,13 @@
 #include "meta/packs/LoveStoryLevelPackManager.h"
 #include "meta/packs/PoleDancingLevelPackManager.h"
 #include "meta/packs/SpecialLevelAdUI.h"
+#include "meta/packs/SpecialLevelDefinition.h"
 #include "meta/packs/SpecialLevelPackManager.h"
 
 namespace posegame {
 
 void registerPackTypes(engine::TypeRegistry& types) {
+    types.add<SpecialLevelDefinition, LevelDefinition>("SpecialLevelDefinition");
     types.add<SpecialLevelPackManager>("SpecialLevelPackManager");
     types.add<LoveStoryLevelPackManager, SpecialLevelPackManager>("LoveStoryLevelPackManager");
     types.add<LovePosesLevelPackManager, SpecialLevelPackManager>("LovePosesLevelPackManager");

@@ -11,7 +11,10 @@ class PoleDancingLevelPackManager : public SpecialLevelPackManager {
 public:
     static inline engine::Ref<PoleDancingLevelPackManager> Instance;
 
-    void awake() override { Instance = this; }
+    void awake() override {
+        Instance = this;
+        SpecialLevelPackManager::awake();
+    }
 };
 
 }  // namespace posegame

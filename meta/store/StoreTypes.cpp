@@ -1,12 +1,24 @@
 #include "meta/store/StoreTypes.h"
 
 #include "engine/reflect/TypeRegistry.h"
+#include "meta/store/ExpandableTabButton.h"
 #include "meta/store/UIStore.h"
+#include "meta/store/UIStoreButton.h"
+#include "meta/store/UIStorePanel.h"
 
 namespace posegame {
 
 void registerStoreTypes(engine::TypeRegistry& types) {
+    using Tab = UIStore::LevelPackSelection;
+    types.addEnum<Tab>("LevelPackSelection", {{Tab::VIP, "VIP"},
+                                              {Tab::PoleDancing, "PoleDancing"},
+                                              {Tab::LovePoses, "LovePoses"},
+                                              {Tab::Challenges, "Challenges"},
+                                              {Tab::CoupleDancing, "CoupleDancing"}});
     types.add<UIStore, UIManager>("UIStore");
+    types.add<UIStorePanel>("UIStorePanel");
+    types.add<UIStoreButton>("UIStoreButton");
+    types.add<ExpandableTabButton>("ExpandableTabButton");
 }
 
 }  // namespace posegame

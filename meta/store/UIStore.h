@@ -1,11 +1,77 @@
 #pragma once
-// The store screen; replaces the level while it is open.
-// Created by GameManager from its template.
+// The store screen, from which the player reaches every special pack: five tabs (VIP rewards,
+// pole dancing, love poses, challenges, couple dancing), each a panel of level buttons, with a
+// reward scene and title at the top. Created by the game controller (showStoreUi), which
+// returns it so that the caller can choose the tab and the automatic claim before it starts.
+// Closing it goes on with the main levels. Main thread.
 
+#include "engine/core/Ref.h"
+#include "engine/reflect/TypeBuilder.h"
 #include "shell/screens/UIManager.h"
+
+#include <string>
+
+namespace engine {
+class Image;
+class Text;
+}  // namespace engine
 
 namespace posegame {
 
-class UIStore : public UIManager {};
+class ExpandableTabButton;
+class Level;
+class UIStorePanel;
+
+class UIStore : public UIManager {
+public:
+    /// The store's tabs, in the order the Parts number them.
+    enum class LevelPackSelection {
+        VIP = 0,
+        PoleDancing = 1,
+        LovePoses = 2,
+        Challenges = 3,
+        CoupleDancing = 4
+    };
+
+    engine::Ref<UIStorePanel> vipStorePanel;
+    engine::Ref<UIStorePanel> poleDancingStorePanel;
+    engine::Ref<UIStorePanel> lovePosesStorePanel;
+    engine::Ref<UIStorePanel> challengesPanel;
+    engine::Ref<UIStorePanel> coupleDancingStorePanel;
+    engine::Ref<ExpandableTabButton> vipStoreButton;
+    engine::Ref<ExpandableTabButton> poleDancingStoreButton;
+    engine::Ref<ExpandableTabButton> lovePosesStoreButton;
+    engine::Ref<ExpandableTabButton> challengesStoreButton;
+    engine::Ref<ExpandableTabButton> coupleDancingStoreButton;
+    engine::Ref<engine::Text> title;
+    /// The reward scene now shown (made from a template), or none.
+    engine::Ref<engine::SceneObject> currentRewardScene;
+    /// The tab to open; set by whoever opens the store, before it starts.
+    LevelPackSelection levelPackSelection = LevelPackSelection::VIP;
+    /// The opened pack tab performs its claim at once (the ad was watched on the offer screen).
+    bool autoClickClaimButtonOnStart = false;
+    engine::Ref<engine::Image> rewardSilhouetteImage;
+    engine::Ref<engine::Image> rewardSilhouetteOutlineImage;
+    /// The picture behind the reward scene, shown while one is.
+    engine::Ref<engine::Image> rewardSceneImage;
+
+    /// Marks the template special and loads it through a transition.
+    void loadSpecialLevel(Level* levelPrefab);
+    /// Goes on with the main levels.
+    void handleCloseClick();
+    void setTitle(const std::string& text);
+    /// Destroys the shown reward scene (hiding the raw image); with a template, hides the
+    /// silhouettes, creates the scene as a child of the store at the origin and shows the raw
+    /// image. Returns the new scene, or nullptr.
+    engine::SceneObject* setRewardScenePrefab(engine::SceneObject* rewardScenePrefab);
+    /// Shows both silhouette images with `sprite`; the first fills to `ratioCompleted`
+    /// clamped to 0..1.
+    void showRewardSilhouette(const std::string& sprite, float ratioCompleted);
+    /// Activates the first exclamation-mark sprite under `button` (three levels deep,
+    /// inactive objects included).
+    void showExclamationMark(engine::SceneObject& button);
+
+    static void describe(engine::TypeBuilder<UIStore>& type);
+};
 
 }  // namespace posegame

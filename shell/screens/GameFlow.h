@@ -5,6 +5,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
 
 #include <string>
 
@@ -17,6 +18,10 @@ class UIManager;
 
 class GameFlow : public engine::Behaviour {
 public:
+    /// The controller of `world`'s scene (the first active one), or nullptr. For scene
+    /// components that are not inside a screen (pack managers, level components).
+    static GameFlow* of(const engine::World& world) { return world.findObjectOfType<GameFlow>(); }
+
     /// The player's 1-based level number.
     virtual int getLevelIndex() const = 0;
     /// Failures of the current level number since it was first loaded.
@@ -33,6 +38,13 @@ public:
     /// The level number was stepped back since it last advanced (a replay).
     virtual bool wasLevelIndexDecremented() const = 0;
     virtual void setRequireAdWhenNavigatingToNextLevel(bool required) = 0;
+    /// The next level change should be preceded by an advertisement.
+    virtual bool getRequireAdWhenNavigatingToNextLevel() const = 0;
+    /// Content marked objectionable is to be hidden (marked templates are dropped from the
+    /// level lists, the pole-dancing pack offers nothing).
+    virtual bool shouldHideObjectionableContent() const = 0;
+    /// The loaded level's pack name, "" without a level.
+    virtual std::string getSpecialLevelPackName() const = 0;
 
     /// Level number + 1, persisted; false (nothing changes) while a special level is loaded.
     virtual bool incrementLevelIndex() = 0;
@@ -60,6 +72,10 @@ public:
     /// Hides the current screen, unloads the level and makes the store current; nullptr
     /// without its template.
     virtual UIManager* showStoreUi() = 0;
+    /// The same for the VIP reward screen.
+    virtual UIManager* showRewardUi() = 0;
+    /// The same for the special-pack offer screen.
+    virtual UIManager* showSpecialLevelPackAdUi() = 0;
     // Developer navigation of the in-level screen.
     virtual void loadNextLevel() = 0;
     virtual void loadPrevLevel() = 0;

@@ -153,8 +153,12 @@ TEST_F(LevelOutcomesTest, ADueVipRewardWithoutItsTemplateLeavesTheLevelAndMovesO
 }
 
 TEST_F(LevelOutcomesTest, PassingTheEndOfTheListByOneLevelMarksEveryPackOnce) {
-    auto& story = world.createObject("Story").addComponent<LoveStoryLevelPackManager>();
+    // The pack builds its keys from its name when it is created, as content sets it first.
+    engine::SceneObject& storyObject = world.createObject("Story");
+    storyObject.setActive(false);
+    auto& story = storyObject.addComponent<LoveStoryLevelPackManager>();
     story.name = "Story";
+    storyObject.setActive(true);
     auto& challenges = world.createObject("Challenges").addComponent<ChallengesLevelPackManager>();
     auto& rewards = world.createObject("Rewards").addComponent<RewardManager>();
     GameManager& game = startAt(3);
