@@ -140,9 +140,15 @@ void Autopilot::watchLevel() {
         levelStartRealTime_ = time().unscaledTime();
         levelStartFrame_ = time().frameCount();
         levelNumber_ = controller->levelIndex;
+        // A pack level is named by its pack and its place there; the main level number
+        // stays where it was.
+        levelLabel_ =
+            loaded->isSpecialLevel
+                ? fmt::format("{} level {}", loaded->specialLevelPackName, loaded->levelIndex)
+                : fmt::format("level {}", levelNumber_);
         auto* playable = dynamic_cast<posegame::BlendShapeLevel*>(loaded);
         say(fmt::format(
-            "level {} loaded: {}{}", controller->levelIndex, loaded->name(),
+            "{} loaded: {}{}", levelLabel_, loaded->name(),
             playable && !playable->title.empty() ? " \"" + playable->title + "\"" : ""));
     }
     if (auto* playable = dynamic_cast<posegame::BlendShapeLevel*>(loaded)) {
@@ -192,11 +198,13 @@ void Autopilot::watchScreen() {
     }
     screen_ = current;
     if (dynamic_cast<posegame::UIComplete*>(current)) {
-        ++completedLevels_;
-        say(fmt::format("level {} complete after {} frames ({:.2f} s)", levelNumber_,
+        if (level_ && !level_->isSpecialLevel) {
+            ++completedLevels_;
+        }
+        say(fmt::format("{} complete after {} frames ({:.2f} s)", levelLabel_,
                         time().frameCount() - levelStartFrame_, now() - levelStartTime_));
     } else if (dynamic_cast<posegame::BlendShapeGameOverUI*>(current)) {
-        say(fmt::format("level {} failed after {:.2f} s: game over", levelNumber_,
+        say(fmt::format("{} failed after {:.2f} s: game over", levelLabel_,
                         now() - levelStartTime_));
     }
 }

@@ -38,8 +38,9 @@ namespace app {
 class Autopilot : public engine::Behaviour {
 public:
     struct Options {
-        /// Levels to complete before stopping (each one up to the next level's load); 0: as
-        /// many as the level list in force holds, so that each is played once.
+        /// Main levels to complete before stopping (each one up to the next level's load); 0:
+        /// as many as the level list in force holds, so that each is played once. Levels of
+        /// packs, challenges and rewards met on the way are played too but not counted.
         int levels = 0;
         /// Orders the handles and the directions tried.
         uint32_t seed = 1;
@@ -58,7 +59,7 @@ public:
     void update() override;
 
     Outcome outcome() const { return outcome_; }
-    /// Levels completed so far.
+    /// Main levels completed so far (pack, challenge and reward levels are not counted).
     int completedLevels() const { return completedLevels_; }
 
 private:
@@ -107,6 +108,8 @@ private:
     int levelStartFrame_ = 0;
     /// The level number as the level loaded (the complete screen advances it).
     int levelNumber_ = 0;
+    /// "level N" for a main level, "<pack> level N" for a pack's level.
+    std::string levelLabel_;
     engine::Ref<posegame::CutScene> step_;
     double stepStartTime_ = 0;
     int stepStartFrame_ = 0;
