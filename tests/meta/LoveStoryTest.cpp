@@ -4,6 +4,7 @@
 
 #include "engine/ui/Button.h"
 #include "gameplay/hud/BlendShapeGameplayUI.h"
+#include "meta/story/StoryButton.h"
 #include "shell/screens/UIGameplay.h"
 #include "tests/meta/StoryFixture.h"
 
@@ -232,6 +233,76 @@ INSTANTIATE_TEST_SUITE_P(
                       DetourCase{"StoryPlacementNotReady", 10, 0, kLevelPhone, "Level 11"},
                       DetourCase{"AnotherLevelWon", 9, 0, kStoryPhone, "Level 10"}),
     [](const ::testing::TestParamInfo<DetourCase>& info) { return std::string(info.param.name); });
+
+/// When a screen's story button shows.
+struct StoryButtonCase {
+    const char* name;
+    bool flag;
+    bool onlyWithMark;
+    bool mark;
+    int level;
+    int balance;
+    const char* phone;
+    bool shown;
+};
+
+class StoryButtonTest : public LoveStoryTest,
+                        public ::testing::WithParamInterface<StoryButtonCase> {
+protected:
+    StoryButton& makeButton() {
+        engine::SceneObject& object = world.createObject("Story Button");
+        object.setActive(false);
+        auto& storyButton = object.addComponent<StoryButton>();
+        storyButton.button = &object.addComponent<engine::Button>();
+        engine::SceneObject& mark = world.createObject("Mark", &object.transform());
+        storyButton.exclamationMark = &mark;
+        object.setActive(true);
+        return storyButton;
+    }
+};
+
+TEST_P(StoryButtonTest, ShowsWhileTheStoryMayBeOffered) {
+    const StoryButtonCase& c = GetParam();
+    makeStory({{"a", 100, 0}});
+    GameManager& game = startAt(c.level, 12, c.phone);
+    FeatureFlags::Instance->storyEarlier = false;
+    item("a").OverrideItemPrice = 0;
+    FeatureFlags::Instance->abMetaAndCurrency = c.flag;
+    coins->addCurrency(c.balance);
+    if (c.mark) {
+        story->addExclamationMark();
+    } else {
+        story->clearExclamationMark();
+    }
+    StoryButton& button = makeButton();
+    button.showOnlyIfExclamationMarkActive = c.onlyWithMark;
+    world.frame();
+    EXPECT_EQ(button.sceneObject().activeSelf(), c.shown);
+    EXPECT_EQ(button.exclamationMark->activeSelf(), c.mark);
+    if (!c.shown) {
+        return;
+    }
+    button.button->onClick().invoke();
+    EXPECT_FALSE(story->exclamationMark);
+    EXPECT_EQ(prefs().getInt("StoryExclamationMark", 0), 0);
+    EXPECT_FALSE(button.button->interactable());
+    world.frames(40);
+    EXPECT_EQ(loadedTemplateName(game), "Story 1");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StoryButtonTest,
+    ::testing::Values(
+        StoryButtonCase{"PastLevelTen", true, false, false, 11, 0, kStoryPhone, true},
+        StoryButtonCase{"FirstItemAffordable", true, false, true, 3, 100, kStoryPhone, true},
+        StoryButtonCase{"NothingYet", true, false, false, 3, 99, kStoryPhone, false},
+        StoryButtonCase{"FlagOff", false, false, true, 11, 100, kStoryPhone, false},
+        StoryButtonCase{"OnlyWithTheMarkWithout", true, true, false, 11, 100, kStoryPhone, false},
+        StoryButtonCase{"OnlyWithTheMarkWith", true, true, true, 11, 0, kStoryPhone, true},
+        StoryButtonCase{"PlacementNotReady", true, false, true, 11, 100, kLevelPhone, false}),
+    [](const ::testing::TestParamInfo<StoryButtonCase>& info) {
+        return std::string(info.param.name);
+    });
 
 TEST_F(LoveStoryTest, APlayerComingBackFindsTheStoryAsTheyLeftIt) {
     LoveStoryLevelPackManager& first = makeStory({{"a", 100, 0}, {"b", 200, 1}});
