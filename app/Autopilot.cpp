@@ -16,10 +16,14 @@
 #include "gameplay/cutscenes/GuideCutScene.h"
 #include "gameplay/dialogue/SpeechCutScene.h"
 #include "gameplay/guidepoints/GuidePoint.h"
+#include "gameplay/hud/BlendShapeGameplayUI.h"
 #include "gameplay/progress/ProgressManager.h"
+#include "meta/packs/LoveStoryLevelPackManager.h"
 #include "meta/screens/BlendShapeCompleteUI.h"
 #include "meta/screens/BlendShapeGameOverUI.h"
 #include "meta/screens/CurrencyMultiplier.h"
+#include "meta/story/ItemUI.h"
+#include "meta/story/MetaCanvas.h"
 #include "publisher/adapter/AdPanel.h"
 #include "publisher/adapter/ZORAManager.h"
 #include "shell/coins/CurrencyManager.h"
@@ -227,6 +231,17 @@ engine::Routine Autopilot::playLevels() {
         if (dynamic_cast<posegame::UIGameplay*>(screen) && !triedAdButtons_) {
             triedAdButtons_ = true;
             co_await tryAdButtons(screen);
+            continue;
+        }
+        posegame::MetaCanvas* meta = shownMetaCanvas();
+        if (meta && playedMeta_ != meta && dynamic_cast<posegame::UIGameplay*>(screen)) {
+            playedMeta_ = meta;
+            co_await playMetaScreen(meta);
+            continue;
+        }
+        if (storyCalls(screen)) {
+            storyTapBalance_ = balance_;
+            co_await tapStoryButton(screen);
             continue;
         }
         posegame::BlendShapeLevel* level = playableLevel();
@@ -459,6 +474,91 @@ engine::Routine Autopilot::tryAdButtons(engine::Ref<posegame::UIManager> screen)
     for (int frame = 0; frame < 30; ++frame) {
         co_await engine::nextFrame();
     }
+}
+
+posegame::MetaCanvas* Autopilot::shownMetaCanvas() const {
+    auto* meta = world().findObjectOfType<posegame::MetaCanvas>();
+    return meta && meta->isActiveAndEnabled() ? meta : nullptr;
+}
+
+engine::Routine Autopilot::playMetaScreen(engine::Ref<posegame::MetaCanvas> meta) {
+    // The player looks at the items first.
+    for (int frame = 0; frame < 60; ++frame) {
+        co_await engine::nextFrame();
+    }
+    co_await buyAffordableItems(meta);
+    if (meta && meta->playButton && meta->playButton->isActiveAndEnabled()) {
+        say("tapping \"Play Button\" on the story's meta screen");
+        co_await tap(meta->playButton);
+        for (int frame = 0; frame < 90; ++frame) {
+            co_await engine::nextFrame();
+        }
+    }
+    if (!meta || !meta->isActiveAndEnabled()) {
+        co_return;
+    }
+    engine::Transform* exit = meta->transform().find("Exit Panel/Exit Button");
+    engine::Button* button = exit ? exit->sceneObject().getComponent<engine::Button>() : nullptr;
+    if (!button || !button->isActiveAndEnabled()) {
+        say("the story did not start and its meta screen has no exit");
+        finish(Outcome::Failed);
+        co_return;
+    }
+    say("the story did not start: tapping \"Exit Button\" on its meta screen");
+    co_await tap(button);
+}
+
+engine::Routine Autopilot::buyAffordableItems(engine::Ref<posegame::MetaCanvas> meta) {
+    std::vector<engine::Ref<posegame::ItemUI>> tiles = meta ? meta->itemuis : decltype(tiles){};
+    for (const engine::Ref<posegame::ItemUI>& tile : tiles) {
+        engine::SceneObject* buyable = tile ? tile->itemAvailableWithCoin.get() : nullptr;
+        engine::Transform* at = tile ? tile->transform().find("Purchase Button") : nullptr;
+        if (!buyable || !buyable->activeInHierarchy() || !at) {
+            continue;
+        }
+        say(fmt::format("buying \"{}\" on the story's meta screen",
+                        tile->itemModel->itemDisplayName));
+        co_await tap(engine::Ref<engine::Button>(at->sceneObject().getComponent<engine::Button>()));
+        for (int frame = 0; frame < 20; ++frame) {
+            co_await engine::nextFrame();
+        }
+    }
+}
+
+bool Autopilot::storyCalls(posegame::UIManager* screen) const {
+    const posegame::LoveStoryLevelPackManager* story =
+        posegame::LoveStoryLevelPackManager::Instance.get();
+    posegame::GameManager* controller = game();
+    posegame::Level* loaded = controller ? controller->getLoadedLevel() : nullptr;
+    auto* hud = screen
+                    ? screen->sceneObject().getComponentInChildren<posegame::BlendShapeGameplayUI>()
+                    : nullptr;
+    if (!story || !loaded || loaded->isSpecialLevel || loaded->isFinished() ||
+        balance_ == storyTapBalance_ || !hud || !hud->storyButton ||
+        !hud->storyButton->isActiveAndEnabled()) {
+        return false;
+    }
+    // The next item sold for coins (an item of a rewarded placement is not bought).
+    for (const auto& item : story->items) {
+        if (item && !item->DidPurchaseItem && !item->isRv) {
+            return balance_ >= item->ItemPrice();
+        }
+    }
+    return false;
+}
+
+engine::Routine Autopilot::tapStoryButton(engine::Ref<posegame::UIManager> screen) {
+    for (int frame = 0; frame < 30; ++frame) {
+        co_await engine::nextFrame();
+    }
+    auto* hud = screen
+                    ? screen->sceneObject().getComponentInChildren<posegame::BlendShapeGameplayUI>()
+                    : nullptr;
+    if (!hud || !hud->storyButton) {
+        co_return;
+    }
+    say("the next story item is affordable: tapping \"Story Button\"");
+    co_await tap(hud->storyButton);
 }
 
 void Autopilot::acceptAdOffer() {

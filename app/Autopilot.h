@@ -6,9 +6,11 @@
 // retry button, and prints one line per event of the level flow, the coins granted and the
 // balance included. On the first gameplay screen it also presses skip and restart once
 // (accepting the ad offer where one opens), so the run shows the channel's ad placements. In a
-// dialogue it taps the reply that does not fail the level once the choice buttons show. A
-// component on its own
-// scene root; its routine runs in the update phase. Main thread.
+// dialogue it taps the reply that does not fail the level once the choice buttons show. On a
+// love-story level's meta screen it buys the items it can afford and plays (or leaves by the
+// exit when the story does not start); on a main level it taps the story button while the
+// love story has its mark. A component on its own scene root; its routine runs in the update
+// phase. Main thread.
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
@@ -29,6 +31,7 @@ class CutScene;
 class GuideCutScene;
 class GuidePoint;
 class Level;
+class MetaCanvas;
 class SpeechCutScene;
 class UIManager;
 }  // namespace posegame
@@ -80,6 +83,16 @@ private:
     engine::Routine tap(engine::Ref<engine::Button> button);
     /// Skip, then restart, on the gameplay screen; the ad offer accepted if it opens.
     engine::Routine tryAdButtons(engine::Ref<posegame::UIManager> screen);
+    /// The love story's meta screen shown over its level, or nullptr.
+    posegame::MetaCanvas* shownMetaCanvas() const;
+    /// Buys the items it can, then plays; when the story does not start, leaves by the exit.
+    engine::Routine playMetaScreen(engine::Ref<posegame::MetaCanvas> meta);
+    /// Taps the purchase button of each tile that shows its item buyable with coins.
+    engine::Routine buyAffordableItems(engine::Ref<posegame::MetaCanvas> meta);
+    /// On a main level the in-level story button shows and the balance covers the next item
+    /// the story sells, at a balance the story was not opened with before.
+    bool storyCalls(posegame::UIManager* screen) const;
+    engine::Routine tapStoryButton(engine::Ref<posegame::UIManager> screen);
     /// Presses the button under the object named `name` of `root`; false when there is none.
     /// A player accepts the publisher's ad offer wherever it opens.
     void acceptAdOffer();
@@ -118,6 +131,9 @@ private:
     engine::Ref<posegame::UIManager> tappedScreen_;
     bool awaitingNextLevel_ = false;
     bool triedAdButtons_ = false;
+    engine::Ref<posegame::MetaCanvas> playedMeta_;
+    /// The balance when the story button was last tapped (-1: never).
+    int storyTapBalance_ = -1;
     engine::Vec2 finger_{0};
     int balance_ = -1;
     bool tapFound_ = false;

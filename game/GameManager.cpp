@@ -96,6 +96,14 @@ LevelDefinitionList* GameManager::getLevels() const {
     return levels.get();
 }
 
+void GameManager::loadLatestStoryLevel() {
+    if (LoveStoryLevelPackManager* story = LoveStoryLevelPackManager::Instance.get()) {
+        story->loadLatestLevel();
+    } else {
+        engine::Log::warning("GameManager: the scene has no love-story pack; nothing opens");
+    }
+}
+
 bool GameManager::isLoveStoryLevel(const Level* candidate) const {
     const LoveStoryLevelPackManager* story = LoveStoryLevelPackManager::Instance.get();
     return candidate && story && candidate->isSpecialLevel &&

@@ -208,6 +208,8 @@ public:
     UIStore* showStoreUi() override;
     VIPRewardUI* showRewardUi() override;
     SpecialLevelAdUI* showSpecialLevelPackAdUi() override;
+    /// The love-story pack's loadLatestLevel; logged when the scene has no such pack.
+    void loadLatestStoryLevel() override;
     /// The network-required screen standing in the scene (depth 3), else a new one; it does
     /// not become the current screen.
     UIManager* showInternetRequiredUI();

@@ -5,6 +5,7 @@
 #include "meta/rewards/RewardTypes.h"
 #include "meta/screens/LevelScreenTypes.h"
 #include "meta/store/StoreTypes.h"
+#include "meta/story/StoryTypes.h"
 
 namespace posegame {
 
@@ -12,6 +13,7 @@ void registerMetaTypes(engine::TypeRegistry& types) {
     registerItemTypes(types);
     registerStoreTypes(types);
     registerPackTypes(types);
+    registerStoryTypes(types);
     registerRewardTypes(types);
     registerLevelScreenTypes(types);
 }

@@ -421,9 +421,9 @@ void BlendShapeGameplayUI::handleVipButtonClick() {
 }
 
 void BlendShapeGameplayUI::handleStoryButtonClick() {
-    engine::Log::warning(
-        "BlendShapeGameplayUI: the love-story pack cannot load its latest "
-        "level yet; the story button does nothing");
+    if (GameFlow* flow = controller()) {
+        flow->loadLatestStoryLevel();
+    }
 }
 
 void BlendShapeGameplayUI::loadPrevLevel() {

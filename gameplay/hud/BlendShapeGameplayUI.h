@@ -4,8 +4,7 @@
 // buttons the steps of the chain ask for, the store, story, settings and restart buttons and
 // the debug navigation; on its base, the bubbles over characters. Lives with the gameplay
 // screen and reaches the controller through it; found by a scene search. It does not yet hide
-// the continue button under a meta canvas, and its story button opens nothing (the love-story
-// pack cannot load its latest level yet). Main thread.
+// the continue button under a meta canvas. Main thread.
 
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
@@ -112,6 +111,7 @@ public:
     void handleSkipButtonClicked();
     void handleSettingsClick();
     void handleVipButtonClick();
+    /// Opens the love story's latest level.
     void handleStoryButtonClick();
     void loadPrevLevel();
     void loadNextLevel();

@@ -1,9 +1,9 @@
 #pragma once
 // A story item (an outfit, a prop) as a data component on an item template: its id, shown
 // name and picture, how it is obtained (coins or a rewarded placement), its price, the story
-// level it belongs to and whether it was bought and shown. Today it holds the data only: the
-// purchase rule and the "Item_" preferences that fill `DidPurchaseItem` and `DidDisplayItem`
-// come with the items controller. Main thread.
+// level it belongs to and whether it was bought and shown. The data of one item template,
+// shared by the items controller and the tiles that show the item; the controller fills
+// `DidPurchaseItem` and `DidDisplayItem` from the "Item_" preferences. Main thread.
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"

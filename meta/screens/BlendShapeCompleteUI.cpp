@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "gameplay/hud/ProgressionCircle.h"
 #include "gameplay/hud/ProgressionPanel.h"
+#include "meta/packs/LoveStoryLevelPackManager.h"
 #include "meta/screens/CurrencyMultiplier.h"
 #include "publisher/adapter/ZORAManager.h"
 #include "shell/coins/CurrencyPanel.h"
@@ -229,8 +230,25 @@ void BlendShapeCompleteUI::handleAdvanceLevelClick() {
         return;
     }
     inputEnabled = false;
+    if (openStoryInstead(*flow)) {
+        return;
+    }
     showPlaque(ZORAManager::instance.get(), kWinPlacement, false);
     flow->handleAdvanceLevel(true, false, true, !showAdOnStart);
+}
+
+bool BlendShapeCompleteUI::openStoryInstead(GameFlow& flow) {
+    LoveStoryLevelPackManager* story = LoveStoryLevelPackManager::Instance.get();
+    const Level* level = flow.getLoadedLevel();
+    ZORAManager* publisher = ZORAManager::instance.get();
+    if (!story || flow.getLevelIndex() != kStoryDetourLevel || (level && level->isSpecialLevel) ||
+        story->getHighestAccessibleLevelIndex() > 0 || !publisher ||
+        !publisher->CheckAdReady(kStoryPlacement)) {
+        return false;
+    }
+    story->clearExclamationMark();
+    story->loadLatestLevel();
+    return true;
 }
 
 void BlendShapeCompleteUI::handleRestartGameAfterSuccessClick() {

@@ -3,9 +3,10 @@
 // stores the level number as it opens (and takes that back on replay), decides whether the
 // level pays coins, shows the progress towards the next unlockable item or the item just
 // unlocked, offers the coin multiplier, and asks the publisher adapter for the placements
-// around it. Not yet: the continue button's detour into the love story, items of a pack's own
-// list and the challenges' exit panel (the packs lack what those need). Created by
-// GameManager; main thread.
+// around it; on the way to level 11 its continue button opens the love story instead while
+// the balance reaches no story level beyond the first. Not yet: items of a pack's own list
+// and the challenges' exit panel (the packs lack what those need). Created by GameManager;
+// main thread.
 
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
@@ -35,6 +36,8 @@ public:
     static constexpr const char* kStoryPlacement = "level_win_mfzs";
     /// The multiplier is offered only above this level number (the number after the advance).
     static constexpr int kMultiplierFromLevel = 4;
+    /// The level number (after the advance) whose continue opens the love story first.
+    static constexpr int kStoryDetourLevel = 11;
 
     /// The multiplier bar, inactive until shown.
     engine::Ref<CurrencyMultiplier> currencyMultiplier;
@@ -62,7 +65,9 @@ public:
     void onDisable() override;
 
     /// Continue: the "level_win" interstitial, then on to the next level without a further
-    /// advance of the level number. Once.
+    /// advance of the level number. Once. On the way to level 11 from a main level, while the
+    /// love story's balance walk reaches no level above 0 and "level_win_mfzs" is ready, the
+    /// story's latest level opens instead (its mark cleared, no interstitial).
     void handleAdvanceLevelClick() override;
     /// Replay: the interstitial ("extra_win", or the ad panel and "restart_game" on oppo), the
     /// advance taken back, then the level again. Once.
@@ -97,6 +102,8 @@ private:
     void applyLevelCustomization(const Level* level);
     void offerMultiplier(GameFlow& flow, const Level* level, bool progressShown);
     void undoAdvanceAndReplay();
+    /// The detour of continue into the love story; false when it does not apply.
+    bool openStoryInstead(GameFlow& flow);
     void hideCrossPromo();
 
     bool replayed_ = false;

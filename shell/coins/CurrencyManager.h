@@ -21,8 +21,7 @@ public:
 
     /// The balance, never below 0.
     int count = 0;
-    /// Raised with the new balance after every change (for the love-story pack, whose unlocks
-    /// follow the balance; nothing connects to it yet).
+    /// Raised with the new balance after every change (the love-story pack follows it).
     engine::Signal<int> currencyChanged;
 
     /// Sets Instance and reads the stored balance (0 when none is stored).

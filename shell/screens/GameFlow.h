@@ -76,6 +76,8 @@ public:
     virtual UIManager* showRewardUi() = 0;
     /// The same for the special-pack offer screen.
     virtual UIManager* showSpecialLevelPackAdUi() = 0;
+    /// Opens the love-story pack's latest level (nothing without the pack).
+    virtual void loadLatestStoryLevel() = 0;
     // Developer navigation of the in-level screen.
     virtual void loadNextLevel() = 0;
     virtual void loadPrevLevel() = 0;
