@@ -22,6 +22,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace posegame {
 class BlendShapeLevel;
@@ -78,6 +79,16 @@ private:
     engine::Routine answerDialogue(engine::Ref<posegame::SpeechCutScene> dialogue);
     /// A finger down and up at the centre of `button`'s rectangle.
     engine::Routine tap(engine::Ref<engine::Button> button);
+    /// The pack offer: claim when shown, else play, else no thanks; a tap that leads nowhere
+    /// (no reward came) is followed by the next choice.
+    engine::Routine answerPackOffer(engine::Ref<posegame::UIManager> screen);
+    /// The store's selected tab: claim when shown and active, else play, else close.
+    engine::Routine answerStore(engine::Ref<posegame::UIManager> screen);
+    /// After the screen faded in, taps the first of `names` that is a shown, interactable
+    /// button under `screen`, then waits half a second; each name tried is removed from
+    /// `names` (all of them when none is shown).
+    engine::Routine tapFirstShown(engine::Ref<posegame::UIManager> screen,
+                                  std::vector<std::string>& names);
     /// Skip, then restart, on the gameplay screen; the ad offer accepted if it opens.
     engine::Routine tryAdButtons(engine::Ref<posegame::UIManager> screen);
     /// Presses the button under the object named `name` of `root`; false when there is none.
@@ -96,6 +107,8 @@ private:
     /// The handle's place on the screen, in pixels.
     engine::Vec2 screenPositionOf(const posegame::GuidePoint& handle) const;
     bool isVisible(const posegame::GuidePoint& handle) const;
+    /// An interactable button takes a touch at `point`: a finger lifted there would press it.
+    bool isOverButton(engine::Vec2 point) const;
     void touch(engine::InputEventKind kind, engine::Vec2 position);
     double now() const;
 
