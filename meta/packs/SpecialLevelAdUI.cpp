@@ -152,20 +152,32 @@ engine::Routine SpecialLevelAdUI::startScreen() {
 void SpecialLevelAdUI::handleClaimClick() {
     std::string placement = placementOf(levelPackSelection);
     ZORAManager* publisher = ZORAManager::instance.get();
-    if (placement.empty() || !publisher || !inputEnabled || isHiding()) {
+    if (placement.empty() || !publisher || !inputEnabled || isHiding() || claimPending_) {
         return;
     }
+    claimPending_ = true;
     engine::Ref<SpecialLevelAdUI> self(this);
-    publisher->OnShowAd(placement, [self, placement] {
-        SpecialLevelAdUI* screen = self.get();
-        if (!screen || !screen->inputEnabled || screen->isHiding()) {
-            return;
-        }
-        if (ZORAManager* adapter = ZORAManager::instance.get()) {
-            adapter->OnTjCustom("ad_video_ready", "ad_pos", placement);
-        }
-        screen->HandleUnlock();
-    });
+    publisher->OnShowAd(
+        placement,
+        [self, placement] {
+            SpecialLevelAdUI* screen = self.get();
+            if (!screen) {
+                return;
+            }
+            screen->claimPending_ = false;
+            if (!screen->inputEnabled || screen->isHiding()) {
+                return;
+            }
+            if (ZORAManager* adapter = ZORAManager::instance.get()) {
+                adapter->OnTjCustom("ad_video_ready", "ad_pos", placement);
+            }
+            screen->HandleUnlock();
+        },
+        [self] {
+            if (SpecialLevelAdUI* screen = self.get()) {
+                screen->claimPending_ = false;
+            }
+        });
 }
 
 void SpecialLevelAdUI::HandleUnlock() {

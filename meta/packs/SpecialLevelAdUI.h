@@ -49,9 +49,9 @@ public:
     /// The second couple-dancing reward scene shows from the level number after this.
     static constexpr int kFirstCoupleSceneUpToLevel = 40;
 
-    /// The tab's rewarded placement; when it pays out, "ad_video_ready" is sent and
-    /// HandleUnlock runs. Nothing for a tab without one. A placement that pays nothing leaves
-    /// every button working.
+    /// The tab's rewarded placement (one request at a time); when it pays out,
+    /// "ad_video_ready" is sent and HandleUnlock runs. Nothing for a tab without one. A
+    /// placement that pays nothing leaves every button working.
     void handleClaimClick();
     /// The claim button takes no more clicks and the store opens on the same tab with its
     /// automatic claim set (without a store template: the next main level).
@@ -85,6 +85,9 @@ private:
     };
     Offer offerFor(UIStore::LevelPackSelection tab) const;
     void showOffer(const Offer& offer);
+
+    /// The claim's placement was requested and has not answered yet.
+    bool claimPending_ = false;
 };
 
 }  // namespace posegame

@@ -175,19 +175,30 @@ std::string SpecialLevelPackStorePanel::rewardPlacement() const {
 
 void SpecialLevelPackStorePanel::handleClaimClick() {
     ZORAManager* publisher = ZORAManager::instance.get();
-    if (!publisher) {
+    if (!publisher || claimPending_) {
         return;
     }
+    claimPending_ = true;
     std::string placement = rewardPlacement();
     engine::Ref<SpecialLevelPackStorePanel> self(this);
-    publisher->OnShowAd(placement, [self, placement] {
-        if (ZORAManager* adapter = ZORAManager::instance.get()) {
-            adapter->OnTjCustom("ad_video_ready", "ad_pos", placement);
-        }
-        if (SpecialLevelPackStorePanel* panel = self.get()) {
+    publisher->OnShowAd(
+        placement,
+        [self, placement] {
+            SpecialLevelPackStorePanel* panel = self.get();
+            if (!panel) {
+                return;
+            }
+            panel->claimPending_ = false;
+            if (ZORAManager* adapter = ZORAManager::instance.get()) {
+                adapter->OnTjCustom("ad_video_ready", "ad_pos", placement);
+            }
             panel->claim();
-        }
-    });
+        },
+        [self] {
+            if (SpecialLevelPackStorePanel* panel = self.get()) {
+                panel->claimPending_ = false;
+            }
+        });
 }
 
 void SpecialLevelPackStorePanel::handlePlayClick() {

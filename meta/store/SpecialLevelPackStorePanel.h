@@ -47,7 +47,8 @@ public:
     /// an ad when the store's autoClickClaimButtonOnStart is set (clearing it).
     void setStorePanelActive(bool active) override;
 
-    /// The claim button: the pack's rewarded placement, and the claim when it pays out.
+    /// The claim button: the pack's rewarded placement (one request at a time), and the claim
+    /// when it pays out.
     void handleClaimClick();
     /// The play button: the latest level.
     void handlePlayClick();
@@ -72,6 +73,9 @@ private:
     void setUpButton(UIStoreButton& button, int index);
     void showClaimOrPlay();
     void setClaimAndPlayInteractable(bool interactable);
+
+    /// The claim's placement was requested and has not answered yet.
+    bool claimPending_ = false;
 };
 
 }  // namespace posegame
