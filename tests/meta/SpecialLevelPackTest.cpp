@@ -194,6 +194,22 @@ protected:
     SpecialLevelAdUI* offer(GameManager& game) {
         return dynamic_cast<SpecialLevelAdUI*>(game.getUi());
     }
+    /// With the switch on, teaser T (opening two levels) reaches and claims them in pack P and
+    /// offers the pack on `tab`.
+    template <class T, class P>
+    void expectOpensItsPackUpTo(Tab tab) {
+        auto& pack = makePack<P>("Pack", 6, tab);
+        GameManager* game = nullptr;
+        startOnTeaser<T>(game, 2);
+        ASSERT_EQ(loadedTemplateName(*game), "Teaser");
+        EXPECT_TRUE(pack.allowShowingInStore);
+        winAndContinue(*game);
+        ASSERT_NE(offer(*game), nullptr);
+        EXPECT_EQ(offer(*game)->levelPackSelection, tab);
+        EXPECT_EQ(pack.getCurrentRewardIndex(), 2);
+        EXPECT_EQ(pack.getClaimedLevelIndex(), 2);
+        EXPECT_TRUE(pack.exclamationMark);
+    }
 };
 
 TEST_F(TeaserTest, PoleDancingOffersThePackUntilItPassedLevelThree) {
@@ -237,23 +253,17 @@ TEST_F(TeaserTest, PoleDancingGoesOnWhileObjectionableContentIsHidden) {
 }
 
 TEST_F(TeaserTest, CoupleDancingWithTheSwitchOnOpensThePackUpToItsNumber) {
-    auto& pack = makePack<CoupleDancingLevelPackManager>("Couple", 6, Tab::CoupleDancing);
-    GameManager* game = nullptr;
-    startOnTeaser<CoupleDancingLevel>(game, 2);
-    ASSERT_EQ(loadedTemplateName(*game), "Teaser");
-    winAndContinue(*game);
-    ASSERT_NE(offer(*game), nullptr);
-    EXPECT_EQ(offer(*game)->levelPackSelection, Tab::CoupleDancing);
-    EXPECT_EQ(pack.getCurrentRewardIndex(), 2);
-    EXPECT_EQ(pack.getClaimedLevelIndex(), 2);
-    EXPECT_TRUE(pack.exclamationMark);
-    EXPECT_TRUE(pack.allowShowingInStore);
+    expectOpensItsPackUpTo<CoupleDancingLevel, CoupleDancingLevelPackManager>(Tab::CoupleDancing);
 }
 
-TEST_F(TeaserTest, LovePosesWithTheSwitchOffGoesStraightOnAndLeavesThePack) {
-    auto& pack = makePack<LovePosesLevelPackManager>("Love", 6, Tab::LovePoses);
+TEST_F(TeaserTest, LovePosesWithTheSwitchOnOpensThePackUpToItsNumber) {
+    expectOpensItsPackUpTo<LovePoseLevel, LovePosesLevelPackManager>(Tab::LovePoses);
+}
+
+TEST_F(TeaserTest, CoupleDancingWithTheSwitchOffGoesStraightOnAndLeavesThePack) {
+    auto& pack = makePack<CoupleDancingLevelPackManager>("Couple", 6, Tab::CoupleDancing);
     GameManager* game = nullptr;
-    startOnTeaser<LovePoseLevel>(game);
+    startOnTeaser<CoupleDancingLevel>(game);
     publisher->lawd_V = 0;
     winAndContinue(*game);
     EXPECT_EQ(offer(*game), nullptr);
