@@ -6,9 +6,11 @@
 // retry button, and prints one line per event of the level flow, the coins granted and the
 // balance included. On the first gameplay screen it also presses skip and restart once
 // (accepting the ad offer where one opens), so the run shows the channel's ad placements. In a
-// dialogue it taps the reply that does not fail the level once the choice buttons show. A
-// component on its own
-// scene root; its routine runs in the update phase. Main thread.
+// dialogue it taps the reply that does not fail the level once the choice buttons show. On a
+// pack's offer screen it claims (else plays, else says no thanks); in the store it claims,
+// else plays, else closes. A finger that lifts over a screen's button slides off it instead
+// of pressing it. A component on its own scene root; its routine runs in the update phase.
+// Main thread.
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
