@@ -10,7 +10,9 @@
 #include "engine/routine/Waits.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiEventSystem.h"
 #include "game/GameManager.h"
 #include "gameplay/cutscenes/BlendShapeLevel.h"
 #include "gameplay/cutscenes/GuideCutScene.h"
@@ -19,9 +21,11 @@
 #include "gameplay/hud/BlendShapeGameplayUI.h"
 #include "gameplay/progress/ProgressManager.h"
 #include "meta/packs/LoveStoryLevelPackManager.h"
+#include "meta/packs/SpecialLevelAdUI.h"
 #include "meta/screens/BlendShapeCompleteUI.h"
 #include "meta/screens/BlendShapeGameOverUI.h"
 #include "meta/screens/CurrencyMultiplier.h"
+#include "meta/store/UIStore.h"
 #include "meta/story/ItemUI.h"
 #include "meta/story/MetaCanvas.h"
 #include "publisher/adapter/AdPanel.h"
@@ -39,6 +43,9 @@
 namespace app {
 
 namespace {
+
+/// The story's buttons offer it only after this main level.
+constexpr int kLastLevelBeforeStory = 10;
 
 using engine::Vec2;
 
@@ -228,6 +235,16 @@ engine::Routine Autopilot::playLevels() {
             co_await tapRetry(screen);
             continue;
         }
+        if (dynamic_cast<posegame::SpecialLevelAdUI*>(screen) && tappedScreen_ != screen) {
+            tappedScreen_ = screen;
+            co_await answerPackOffer(screen);
+            continue;
+        }
+        if (dynamic_cast<posegame::UIStore*>(screen) && tappedScreen_ != screen) {
+            tappedScreen_ = screen;
+            co_await answerStore(screen);
+            continue;
+        }
         if (dynamic_cast<posegame::UIGameplay*>(screen) && !triedAdButtons_) {
             triedAdButtons_ = true;
             co_await tryAdButtons(screen);
@@ -265,6 +282,16 @@ engine::Routine Autopilot::playLevels() {
 bool Autopilot::isVisible(const posegame::GuidePoint& handle) const {
     return handle.isActiveAndEnabled() && handle.initialized && !handle.autocompleted &&
            !handle.hideGuidePointSprite && handle.controlPoint;
+}
+
+bool Autopilot::isOverButton(engine::Vec2 point) const {
+    engine::Graphic* hit = world().service<engine::UiEventSystem>().raycast(point);
+    for (engine::Transform* at = hit ? &hit->transform() : nullptr; at; at = at->parent()) {
+        if (auto* button = at->sceneObject().getComponent<engine::Button>()) {
+            return button->isInteractable();
+        }
+    }
+    return false;
 }
 
 engine::Routine Autopilot::poseStep(engine::Ref<posegame::GuideCutScene> step) {
@@ -336,7 +363,10 @@ engine::Routine Autopilot::nudgeHandle(engine::Ref<posegame::GuidePoint> handle,
         }
     }
     kickNext_ = stillPosing(handle, step) && best >= start - kImprovement;
-    touch(engine::InputEventKind::TouchUp, finger_);
+    // A handle beneath a screen's button: the finger slides off rather than pressing it.
+    touch(isOverButton(finger_) ? engine::InputEventKind::TouchCancel
+                                : engine::InputEventKind::TouchUp,
+          finger_);
     for (int frame = 0; frame < kSettleFrames; ++frame) {
         co_await engine::nextFrame();
     }
@@ -401,6 +431,47 @@ engine::Routine Autopilot::tapButton(engine::Ref<posegame::UIManager> screen, st
     tapFound_ = true;
     say(fmt::format("tapping \"{}\" on the {} screen", button->name(), screen->typeName()));
     co_await tap(button);
+}
+
+engine::Routine Autopilot::answerPackOffer(engine::Ref<posegame::UIManager> screen) {
+    std::vector<std::string> choices = {"Claim Button", "Play Button", "No Thanks Button"};
+    while (screen && !screen->isHiding() && !choices.empty()) {
+        co_await tapFirstShown(screen, choices);
+    }
+}
+
+engine::Routine Autopilot::answerStore(engine::Ref<posegame::UIManager> screen) {
+    std::vector<std::string> choices = {"Claim Button", "Play Button", "Close Button"};
+    while (screen && !screen->isHiding() && !choices.empty()) {
+        co_await tapFirstShown(screen, choices);
+    }
+}
+
+engine::Routine Autopilot::tapFirstShown(engine::Ref<posegame::UIManager> screen,
+                                         std::vector<std::string>& names) {
+    for (int frame = 0; frame < 60; ++frame) {
+        co_await engine::nextFrame();
+    }
+    engine::Button* chosen = nullptr;
+    while (screen && !screen->isHiding() && !names.empty() && !chosen) {
+        std::string name = names.front();
+        names.erase(names.begin());
+        for (engine::Button* candidate :
+             screen->sceneObject().getComponentsInChildren<engine::Button>()) {
+            if (candidate->name() == name && candidate->isInteractable()) {
+                chosen = candidate;
+                break;
+            }
+        }
+    }
+    if (!chosen || !screen || screen->isHiding()) {
+        co_return;
+    }
+    say(fmt::format("tapping \"{}\" on the {} screen", chosen->name(), screen->typeName()));
+    co_await tap(chosen);
+    for (int frame = 0; frame < 30; ++frame) {
+        co_await engine::nextFrame();
+    }
 }
 
 engine::Routine Autopilot::answerDialogue(engine::Ref<posegame::SpeechCutScene> dialogue) {
@@ -533,9 +604,10 @@ bool Autopilot::storyCalls(posegame::UIManager* screen) const {
     auto* hud = screen
                     ? screen->sceneObject().getComponentInChildren<posegame::BlendShapeGameplayUI>()
                     : nullptr;
+    // The story opens after the tenth main level, as its buttons offer it.
     if (!story || !loaded || loaded->isSpecialLevel || loaded->isFinished() ||
-        balance_ == storyTapBalance_ || !hud || !hud->storyButton ||
-        !hud->storyButton->isActiveAndEnabled()) {
+        controller->levelIndex <= kLastLevelBeforeStory || balance_ == storyTapBalance_ || !hud ||
+        !hud->storyButton || !hud->storyButton->isActiveAndEnabled()) {
         return false;
     }
     // The next item sold for coins (an item of a rewarded placement is not bought).

@@ -9,8 +9,10 @@
 // dialogue it taps the reply that does not fail the level once the choice buttons show. On a
 // love-story level's meta screen it buys the items it can afford and plays (or leaves by the
 // exit when the story does not start); on a main level it taps the story button while the
-// love story has its mark. A component on its own scene root; its routine runs in the update
-// phase. Main thread.
+// love story has its mark. On a pack's offer screen it claims (else plays, else says no
+// thanks); in the store it claims, else plays, else closes. A finger that lifts over a
+// screen's button slides off it instead of pressing it. A component on its own scene root;
+// its routine runs in the update phase. Main thread.
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
@@ -24,6 +26,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace posegame {
 class BlendShapeLevel;
@@ -81,6 +84,16 @@ private:
     engine::Routine answerDialogue(engine::Ref<posegame::SpeechCutScene> dialogue);
     /// A finger down and up at the centre of `button`'s rectangle.
     engine::Routine tap(engine::Ref<engine::Button> button);
+    /// The pack offer: claim when shown, else play, else no thanks; a tap that leads nowhere
+    /// (no reward came) is followed by the next choice.
+    engine::Routine answerPackOffer(engine::Ref<posegame::UIManager> screen);
+    /// The store's selected tab: claim when shown and active, else play, else close.
+    engine::Routine answerStore(engine::Ref<posegame::UIManager> screen);
+    /// After the screen faded in, taps the first of `names` that is a shown, interactable
+    /// button under `screen`, then waits half a second; each name tried is removed from
+    /// `names` (all of them when none is shown).
+    engine::Routine tapFirstShown(engine::Ref<posegame::UIManager> screen,
+                                  std::vector<std::string>& names);
     /// Skip, then restart, on the gameplay screen; the ad offer accepted if it opens.
     engine::Routine tryAdButtons(engine::Ref<posegame::UIManager> screen);
     /// The love story's meta screen shown over its level, or nullptr.
@@ -109,6 +122,8 @@ private:
     /// The handle's place on the screen, in pixels.
     engine::Vec2 screenPositionOf(const posegame::GuidePoint& handle) const;
     bool isVisible(const posegame::GuidePoint& handle) const;
+    /// An interactable button takes a touch at `point`: a finger lifted there would press it.
+    bool isOverButton(engine::Vec2 point) const;
     void touch(engine::InputEventKind kind, engine::Vec2 position);
     double now() const;
 

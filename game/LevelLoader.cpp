@@ -8,6 +8,7 @@
 #include "game/LevelProgress.h"
 #include "game/ScreenNavigator.h"
 #include "meta/packs/LoveStoryLevelPackManager.h"
+#include "meta/packs/ObjectionableContent.h"
 #include "publisher/adapter/ZORAManager.h"
 #include "shell/feedback/AudioManager.h"
 #include "shell/flags/FeatureFlags.h"
@@ -17,6 +18,7 @@
 #include "shell/level/PlayerSkillTracker.h"
 #include "shell/utils/TransformUtils.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -56,8 +58,32 @@ void LevelLoader::initializeLevels() {
     LevelDefinitionList* list = game_.levels.get();
     if (list) {
         list->initialize();
+        if (game_.shouldHideObjectionableContent()) {
+            dropObjectionableContent(*list);
+        }
     }
     game_.maxLevelIndex = list ? list->getLevelCount() : 0;
+}
+
+void LevelLoader::dropObjectionableContent(LevelDefinitionList& list) {
+    auto isMarked = [](const engine::Ref<LevelDefinition>& definition) {
+        const Level* prefab = definition ? definition->levelPrefab.get() : nullptr;
+        return prefab && prefab->getComponent<ObjectionableContent>();
+    };
+    std::vector<engine::Ref<LevelDefinition>>& definitions = list.levelDefinitions;
+    if (!definitions.empty() && std::all_of(definitions.begin(), definitions.end(), isMarked)) {
+        // An empty list would be built again, marked levels included.
+        Log::error("Every level of the list '" + list.name() +
+                   "' is marked ObjectionableContent; the list is kept as it is");
+        return;
+    }
+    std::erase_if(definitions, isMarked);
+    for (size_t position = 0; position < definitions.size(); ++position) {
+        if (Level* prefab =
+                definitions[position] ? definitions[position]->levelPrefab.get() : nullptr) {
+            prefab->levelIndex = static_cast<int>(position) + 1;
+        }
+    }
 }
 
 void LevelLoader::load(Level* optionalLevelPrefab, int optionalLevelIndex) {

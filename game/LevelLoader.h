@@ -14,6 +14,7 @@ class GameManager;
 class InputManager;
 class Level;
 struct LevelOutcome;
+class LevelDefinitionList;
 class LevelProgress;
 class ScreenNavigator;
 class ZORAManager;
@@ -29,7 +30,8 @@ public:
     /// Re-chooses the list in force: B or A by the flag abLevelOrder, blackLevels while the
     /// publisher's level switch is off; a newly chosen list is initialised.
     void refreshLevels();
-    /// Initialises the list in force and takes its level count as maxLevelIndex.
+    /// Initialises the list in force (dropping the templates marked ObjectionableContent while
+    /// the controller hides such content) and takes its level count as maxLevelIndex.
     void initializeLevels();
 
     /// Loads `optionalLevelPrefab`, else level `optionalLevelIndex` (when >= 0), else the
@@ -51,6 +53,9 @@ public:
     Level* loadedTemplate() const { return loadedTemplate_.get(); }
 
 private:
+    /// Removes the marked templates from the built list and renumbers the rest; a list of
+    /// marked templates only is kept whole (logged).
+    static void dropObjectionableContent(LevelDefinitionList& list);
     Level* chooseTemplate(Level* optionalLevelPrefab, int optionalLevelIndex) const;
     /// Logs the missing level number and loads level 1 in its place; throws when it was 1.
     void fallBackToLevelOne();

@@ -2,12 +2,18 @@
 
 #include "engine/reflect/TypeRegistry.h"
 #include "meta/packs/ChallengesLevelPackManager.h"
+#include "meta/packs/CoupleDancingLevel.h"
+#include "meta/packs/CoupleDancingLevelPackManager.h"
+#include "meta/packs/LovePoseLevel.h"
 #include "meta/packs/LovePosesLevelPackManager.h"
 #include "meta/packs/LoveStoryLevelPackManager.h"
+#include "meta/packs/ObjectionableContent.h"
+#include "meta/packs/PoleDancingLevel.h"
 #include "meta/packs/PoleDancingLevelPackManager.h"
 #include "meta/packs/SpecialLevelAdUI.h"
 #include "meta/packs/SpecialLevelDefinition.h"
 #include "meta/packs/SpecialLevelPackManager.h"
+#include "meta/packs/UIPoleDancingAd.h"
 
 namespace posegame {
 
@@ -17,8 +23,15 @@ void registerPackTypes(engine::TypeRegistry& types) {
     types.add<LoveStoryLevelPackManager, SpecialLevelPackManager>("LoveStoryLevelPackManager");
     types.add<LovePosesLevelPackManager, SpecialLevelPackManager>("LovePosesLevelPackManager");
     types.add<PoleDancingLevelPackManager, SpecialLevelPackManager>("PoleDancingLevelPackManager");
+    types.add<CoupleDancingLevelPackManager, SpecialLevelPackManager>(
+        "CoupleDancingLevelPackManager");
     types.add<ChallengesLevelPackManager>("ChallengesLevelPackManager");
+    types.add<ObjectionableContent>("ObjectionableContent");
+    types.add<PoleDancingLevel, BlendShapeLevel>("PoleDancingLevel");
+    types.add<CoupleDancingLevel, BlendShapeLevel>("CoupleDancingLevel");
+    types.add<LovePoseLevel, BlendShapeLevel>("LovePoseLevel");
     types.add<SpecialLevelAdUI, UIManager>("SpecialLevelAdUI");
+    types.add<UIPoleDancingAd, UIManager>("UIPoleDancingAd");
 }
 
 }  // namespace posegame

@@ -1,7 +1,11 @@
 #include "meta/store/StoreTypes.h"
 
 #include "engine/reflect/TypeRegistry.h"
+#include "meta/store/CoupleDancingStorePanel.h"
 #include "meta/store/ExpandableTabButton.h"
+#include "meta/store/LovePosesStorePanel.h"
+#include "meta/store/PoleDancingStorePanel.h"
+#include "meta/store/SpecialLevelPackStorePanel.h"
 #include "meta/store/UIStore.h"
 #include "meta/store/UIStoreButton.h"
 #include "meta/store/UIStorePanel.h"
@@ -17,6 +21,10 @@ void registerStoreTypes(engine::TypeRegistry& types) {
                                               {Tab::CoupleDancing, "CoupleDancing"}});
     types.add<UIStore, UIManager>("UIStore");
     types.add<UIStorePanel>("UIStorePanel");
+    types.add<SpecialLevelPackStorePanel, UIStorePanel>("SpecialLevelPackStorePanel");
+    types.add<PoleDancingStorePanel, SpecialLevelPackStorePanel>("PoleDancingStorePanel");
+    types.add<CoupleDancingStorePanel, SpecialLevelPackStorePanel>("CoupleDancingStorePanel");
+    types.add<LovePosesStorePanel, SpecialLevelPackStorePanel>("LovePosesStorePanel");
     types.add<UIStoreButton>("UIStoreButton");
     types.add<ExpandableTabButton>("ExpandableTabButton");
 }
