@@ -3,9 +3,9 @@
 // stores the level number as it opens (and takes that back on replay), decides whether the
 // level pays coins, shows the progress towards the next unlockable item or the item just
 // unlocked, offers the coin multiplier, and asks the publisher adapter for the placements
-// around it. Not yet: the continue button's detour into the love story, items of a pack's own
-// list and the challenges' exit panel (the packs lack what those need). Created by
-// GameManager; main thread.
+// around it; on a challenge level it offers the exit instead of the replay. Not yet: the
+// continue button's detour into the love story and items of a pack's own list (the packs lack
+// what those need). Created by GameManager; main thread.
 
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
@@ -69,7 +69,8 @@ public:
     void handleRestartGameAfterSuccessClick() override;
     /// Claim of an unlocked item: "game_win" for level 0, then on without the reward screen.
     void handleClaimUnlockableLevelClick();
-    /// Exit of a challenge: the current level number loads. Once.
+    /// Exit of a challenge: the won challenge level counts, then the current level number
+    /// loads. Once.
     void handleExitClick();
     /// Also sets allowShowCrossPromo false and hides the cross-promotion panel.
     void hideAndDestroy() override;

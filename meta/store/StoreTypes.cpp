@@ -1,6 +1,7 @@
 #include "meta/store/StoreTypes.h"
 
 #include "engine/reflect/TypeRegistry.h"
+#include "meta/store/ChallengesPanel.h"
 #include "meta/store/ExpandableTabButton.h"
 #include "meta/store/UIStore.h"
 #include "meta/store/UIStoreButton.h"
@@ -17,6 +18,10 @@ void registerStoreTypes(engine::TypeRegistry& types) {
                                               {Tab::CoupleDancing, "CoupleDancing"}});
     types.add<UIStore, UIManager>("UIStore");
     types.add<UIStorePanel>("UIStorePanel");
+    using Challenge = ChallengesPanel::ChallengeType;
+    types.addEnum<Challenge>("ChallengeType",
+                             {{Challenge::Crate, "Crate"}, {Challenge::Squid, "Squid"}});
+    types.add<ChallengesPanel, UIStorePanel>("ChallengesPanel");
     types.add<UIStoreButton>("UIStoreButton");
     types.add<ExpandableTabButton>("ExpandableTabButton");
 }
