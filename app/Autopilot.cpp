@@ -334,7 +334,14 @@ engine::Routine Autopilot::moveFinger(engine::Vec2 to, int frames) {
         touch(engine::InputEventKind::TouchMove, finger_);
         co_await engine::nextFrame();
     }
-    // One more frame: the pose is solved after the frame that moved the handle.
+    // One more frame: the pose is solved after the frame that moved the handle. A goal that
+    // measures at the end of a frame in which it was asked (a line to cross) is asked in it,
+    // so that the next look at the progress shows the move.
+    posegame::BlendShapeLevel* level = playableLevel();
+    if (auto* step = level ? dynamic_cast<posegame::GuideCutScene*>(level->currentCutScene.get())
+                           : nullptr) {
+        shownProgress(*step);
+    }
     co_await engine::nextFrame();
 }
 

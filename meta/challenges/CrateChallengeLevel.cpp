@@ -52,12 +52,14 @@ void CrateChallengeLevel::awake() {
 }
 
 void CrateChallengeLevel::showCharacter(int layoutIndex) {
-    setShown(girl, false);
-    setShown(man, false);
-    engine::SceneObject* shown = layoutIndex % 2 == 1 ? girl.get() : man.get();
+    bool girlsTurn = layoutIndex % 2 == 1;
+    // Only the other one is switched off: switched off and on again, the shown one would
+    // wake before the rest of the level, its steps before the level's other steps.
+    setShown(girlsTurn ? man : girl, false);
+    engine::SceneObject* shown = girlsTurn ? girl.get() : man.get();
     if (!shown) {
         engine::Log::error("CrateChallengeLevel '" + name() + "': no " +
-                           (layoutIndex % 2 == 1 ? "girl" : "man") + " is set");
+                           (girlsTurn ? "girl" : "man") + " is set");
         return;
     }
     shown->setActive(true);
@@ -95,7 +97,9 @@ float CrateChallengeLevel::placeCrates(engine::SceneObject& layout) {
         auto* renderer = TransformUtils::find<engine::MeshRenderer>(&crate->transform(),
                                                                     kCrateSearchDepth, false);
         if (renderer && !crateMaterials.empty()) {
-            if (const engine::Renderer* source = CollectionUtils::random(crateMaterials).get()) {
+            if (engine::Renderer* source = CollectionUtils::random(crateMaterials).get()) {
+                // The samples may sit in an inactive object that never woke to make its own.
+                source->createDescribedMaterial();
                 renderer->setSharedMaterial(source->sharedMaterial());
             }
         }
