@@ -20,6 +20,8 @@
 #include "meta/screens/BlendShapeCompleteUI.h"
 #include "meta/screens/BlendShapeGameOverUI.h"
 #include "meta/screens/CurrencyMultiplier.h"
+#include "meta/store/ChallengesPanel.h"
+#include "meta/store/UIStore.h"
 #include "publisher/adapter/AdPanel.h"
 #include "publisher/adapter/ZORAManager.h"
 #include "shell/coins/CurrencyManager.h"
@@ -224,6 +226,11 @@ engine::Routine Autopilot::playLevels() {
             co_await tapRetry(screen);
             continue;
         }
+        if (dynamic_cast<posegame::UIStore*>(screen) && tappedScreen_ != screen) {
+            tappedScreen_ = screen;
+            co_await tapChallengesTab(screen);
+            continue;
+        }
         if (dynamic_cast<posegame::UIGameplay*>(screen) && !triedAdButtons_) {
             triedAdButtons_ = true;
             co_await tryAdButtons(screen);
@@ -365,6 +372,40 @@ engine::Routine Autopilot::tapRetry(engine::Ref<posegame::UIManager> screen) {
     co_await tapButton(screen, "Retry");
     if (!tapFound_) {
         say("the game-over screen has no button to retry with");
+        finish(Outcome::Failed);
+    }
+}
+
+engine::Routine Autopilot::tapChallengesTab(engine::Ref<posegame::UIManager> screen) {
+    // The store fades in first, as it would for a player.
+    for (int frame = 0; frame < 60; ++frame) {
+        co_await engine::nextFrame();
+    }
+    auto* store = dynamic_cast<posegame::UIStore*>(screen.get());
+    auto* tab =
+        store ? dynamic_cast<posegame::ChallengesPanel*>(store->challengesPanel.get()) : nullptr;
+    if (tab && tab->isActiveAndEnabled()) {
+        // A claim whose video does not pay out leaves the store open: then play, then close.
+        for (engine::Ref<engine::Button> button : {tab->claimButton, tab->playButton}) {
+            posegame::GameManager* controller = game();
+            if (!button || !button->isInteractable() || !controller ||
+                controller->getUi() != screen.get()) {
+                continue;
+            }
+            say(fmt::format("tapping \"{}\" on the challenges tab", button->name()));
+            co_await tap(button);
+            for (int frame = 0; frame < 60; ++frame) {
+                co_await engine::nextFrame();
+            }
+        }
+    }
+    posegame::GameManager* controller = game();
+    if (!screen || !controller || controller->getUi() != screen.get()) {
+        co_return;
+    }
+    co_await tapButton(screen, "Close Button");
+    if (!tapFound_) {
+        say("the store has no button to close it with");
         finish(Outcome::Failed);
     }
 }

@@ -6,7 +6,8 @@
 // retry button, and prints one line per event of the level flow, the coins granted and the
 // balance included. On the first gameplay screen it also presses skip and restart once
 // (accepting the ad offer where one opens), so the run shows the channel's ad placements. In a
-// dialogue it taps the reply that does not fail the level once the choice buttons show. A
+// dialogue it taps the reply that does not fail the level once the choice buttons show. In
+// the store it taps the challenges tab's claim or play, else closes the store. A
 // component on its own
 // scene root; its routine runs in the update phase. Main thread.
 
@@ -70,6 +71,9 @@ private:
     engine::Routine moveFinger(engine::Vec2 to, int frames);
     engine::Routine tapContinue(engine::Ref<posegame::UIManager> screen);
     engine::Routine tapRetry(engine::Ref<posegame::UIManager> screen);
+    /// The store on its challenges tab: claim when shown and taking taps, else play, else
+    /// close.
+    engine::Routine tapChallengesTab(engine::Ref<posegame::UIManager> screen);
     /// Taps the first button under `screen` whose name contains `name` (any button without
     /// one) after the screen faded in; false when there is none.
     engine::Routine tapButton(engine::Ref<posegame::UIManager> screen, std::string name);

@@ -132,9 +132,9 @@ TEST_F(ChallengesTest, TheCrateChallengeTakesSixLevelsThenTheMainLevelsFollow) {
     EXPECT_EQ(crate->levelIndex, 1);
     load(crate);
     // Three layouts: level 4 uses the first again; the man on odd levels, the girl on even.
-    const std::vector<CrateCase> cases = {{1, "Man", "Layout 1"},  {2, "Girl", "Layout 2"},
-                                          {3, "Man", "Layout 3"},  {4, "Girl", "Layout 1"},
-                                          {5, "Man", "Layout 2"},  {6, "Girl", "Layout 3"}};
+    const std::vector<CrateCase> cases = {{1, "Man", "Layout 1"}, {2, "Girl", "Layout 2"},
+                                          {3, "Man", "Layout 3"}, {4, "Girl", "Layout 1"},
+                                          {5, "Man", "Layout 2"}, {6, "Girl", "Layout 3"}};
     for (const CrateCase& c : cases) {
         SCOPED_TRACE(c.level);
         CrateChallengeLevel* level = crateLevel();
@@ -170,8 +170,9 @@ TEST_F(ChallengesTest, TheCrateChallengeTakesSixLevelsThenTheMainLevelsFollow) {
         EXPECT_TRUE(screen.exitButtonPanel->activeSelf());
         EXPECT_FALSE(screen.replayButton->sceneObject().activeSelf());
         EXPECT_EQ(screen.titleText->text(), "挑战完成!");
-        EXPECT_EQ(screen.continueButton->sceneObject().getComponentInChildren<engine::Text>()->text(),
-                  "继续挑战");
+        EXPECT_EQ(
+            screen.continueButton->sceneObject().getComponentInChildren<engine::Text>()->text(),
+            "继续挑战");
         // One circle per level: the levels done green, this one turning green.
         std::vector<ProgressionCircle*> circles;
         TransformUtils::findAll<ProgressionCircle>(&screen.progressionPanel->transform(), circles,
@@ -348,7 +349,8 @@ TEST_P(SquidAdvertTest, MarksTheSquidAdvertisedOnlyWhereAllowed) {
     winAndContinue();
     EXPECT_EQ(challenges->wasSquidChallengeAdvertised, c.advertised);
     EXPECT_EQ(prefs().getInt("squidChallengeAdvertised", 0), c.advertised ? 1 : 0);
-    EXPECT_EQ(challenges->challengeTypeInFocus(), c.advertised ? Challenge::Squid : Challenge::Crate);
+    EXPECT_EQ(challenges->challengeTypeInFocus(),
+              c.advertised ? Challenge::Squid : Challenge::Crate);
     EXPECT_EQ(loadedPack(), "");  // the main levels go on either way
     EXPECT_EQ(game->levelIndex, 18);
     EXPECT_FALSE(challenges->exclamationMark);
