@@ -17,6 +17,7 @@
 #include "gameplay/dialogue/SpeechCutScene.h"
 #include "gameplay/guidepoints/GuidePoint.h"
 #include "gameplay/progress/ProgressManager.h"
+#include "meta/packs/ChallengesLevelPackManager.h"
 #include "meta/screens/BlendShapeCompleteUI.h"
 #include "meta/screens/BlendShapeGameOverUI.h"
 #include "meta/screens/CurrencyMultiplier.h"
@@ -384,7 +385,14 @@ engine::Routine Autopilot::tapChallengesTab(engine::Ref<posegame::UIManager> scr
     auto* store = dynamic_cast<posegame::UIStore*>(screen.get());
     auto* tab =
         store ? dynamic_cast<posegame::ChallengesPanel*>(store->challengesPanel.get()) : nullptr;
-    if (tab && tab->isActiveAndEnabled()) {
+    // A player does not play a challenge again once it is over.
+    const posegame::ChallengesLevelPackManager* challenges =
+        posegame::ChallengesLevelPackManager::Instance.get();
+    bool over = challenges && (challenges->challengeTypeInFocus() ==
+                                       posegame::ChallengesPanel::ChallengeType::Crate
+                                   ? challenges->isCrateChallengeFinished()
+                                   : challenges->isSquidChallengeFinished());
+    if (tab && tab->isActiveAndEnabled() && !over) {
         // A claim whose video does not pay out leaves the store open: then play, then close.
         for (engine::Ref<engine::Button> button : {tab->claimButton, tab->playButton}) {
             posegame::GameManager* controller = game();

@@ -7,7 +7,8 @@
 // balance included. On the first gameplay screen it also presses skip and restart once
 // (accepting the ad offer where one opens), so the run shows the channel's ad placements. In a
 // dialogue it taps the reply that does not fail the level once the choice buttons show. In
-// the store it taps the challenges tab's claim or play, else closes the store. A
+// the store it taps the challenges tab's claim or play (until the challenge is over), else
+// closes the store. A
 // component on its own
 // scene root; its routine runs in the update phase. Main thread.
 
@@ -72,7 +73,7 @@ private:
     engine::Routine tapContinue(engine::Ref<posegame::UIManager> screen);
     engine::Routine tapRetry(engine::Ref<posegame::UIManager> screen);
     /// The store on its challenges tab: claim when shown and taking taps, else play, else
-    /// close.
+    /// close; a challenge that is over is not played again.
     engine::Routine tapChallengesTab(engine::Ref<posegame::UIManager> screen);
     /// Taps the first button under `screen` whose name contains `name` (any button without
     /// one) after the screen faded in; false when there is none.

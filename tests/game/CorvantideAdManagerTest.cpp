@@ -143,6 +143,7 @@ TEST_F(CorvantideAdManagerTest, OfflineTwiceOpensTheScreenOnceAndItClosesWhenOnl
 TEST_F(CorvantideAdManagerTest, TheScreenLeavesAChallengeLevelBe) {
     CorvantideAdManager& ads = start({{"InterstitialsLevels", int64_t{2}}}, 4);
     FeatureFlags::Instance->wifiRequired = true;
+    run(7.1f);  // the pacing is read
     world.createObject("Challenges").addComponent<ChallengesLevelPackManager>();
     Level& level = *game->getLoadedLevel();
     level.specialLevelPackName = ChallengesLevelPackManager::CrateChallengePackName;

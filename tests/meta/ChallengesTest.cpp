@@ -55,6 +55,9 @@ protected:
         usePhone(phone(channel, claimReady));
         world.service<engine::AssetLibrary>().loadScene("Game");
         game = GameManager::Instance.get();
+        // The store stand-in: its challenges tab alone.
+        game->storeUiPrefab =
+            world.service<engine::AssetLibrary>().loadTemplate("ui/store").getComponent<UIStore>();
         challenges = ChallengesLevelPackManager::Instance.get();
         world.frames(70);
         return *game;
