@@ -20,11 +20,13 @@
 #include "gameplay/guidepoints/GuidePoint.h"
 #include "gameplay/hud/BlendShapeGameplayUI.h"
 #include "gameplay/progress/ProgressManager.h"
+#include "meta/packs/ChallengesLevelPackManager.h"
 #include "meta/packs/LoveStoryLevelPackManager.h"
 #include "meta/packs/SpecialLevelAdUI.h"
 #include "meta/screens/BlendShapeCompleteUI.h"
 #include "meta/screens/BlendShapeGameOverUI.h"
 #include "meta/screens/CurrencyMultiplier.h"
+#include "meta/store/ChallengesPanel.h"
 #include "meta/store/UIStore.h"
 #include "meta/story/ItemUI.h"
 #include "meta/story/MetaCanvas.h"
@@ -379,7 +381,14 @@ engine::Routine Autopilot::moveFinger(engine::Vec2 to, int frames) {
         touch(engine::InputEventKind::TouchMove, finger_);
         co_await engine::nextFrame();
     }
-    // One more frame: the pose is solved after the frame that moved the handle.
+    // One more frame: the pose is solved after the frame that moved the handle. A goal that
+    // measures at the end of a frame in which it was asked (a line to cross) is asked in it,
+    // so that the next look at the progress shows the move.
+    posegame::BlendShapeLevel* level = playableLevel();
+    if (auto* step = level ? dynamic_cast<posegame::GuideCutScene*>(level->currentCutScene.get())
+                           : nullptr) {
+        shownProgress(*step);
+    }
     co_await engine::nextFrame();
 }
 
@@ -442,9 +451,25 @@ engine::Routine Autopilot::answerPackOffer(engine::Ref<posegame::UIManager> scre
 
 engine::Routine Autopilot::answerStore(engine::Ref<posegame::UIManager> screen) {
     std::vector<std::string> choices = {"Claim Button", "Play Button", "Close Button"};
+    if (isChallengeOverInStore(screen)) {
+        choices = {"Close Button"};  // a player does not play a finished challenge again
+    }
     while (screen && !screen->isHiding() && !choices.empty()) {
         co_await tapFirstShown(screen, choices);
     }
+}
+
+bool Autopilot::isChallengeOverInStore(engine::Ref<posegame::UIManager> screen) const {
+    auto* store = dynamic_cast<posegame::UIStore*>(screen.get());
+    posegame::UIStorePanel* tab = store ? store->challengesPanel.get() : nullptr;
+    const posegame::ChallengesLevelPackManager* challenges =
+        posegame::ChallengesLevelPackManager::Instance.get();
+    if (!tab || !tab->isActiveAndEnabled() || !challenges) {
+        return false;
+    }
+    return challenges->challengeTypeInFocus() == posegame::ChallengesPanel::ChallengeType::Crate
+               ? challenges->isCrateChallengeFinished()
+               : challenges->isSquidChallengeFinished();
 }
 
 engine::Routine Autopilot::tapFirstShown(engine::Ref<posegame::UIManager> screen,

@@ -10,9 +10,10 @@
 // love-story level's meta screen it buys the items it can afford and plays (or leaves by the
 // exit when the story does not start); on a main level it taps the story button while the
 // love story has its mark. On a pack's offer screen it claims (else plays, else says no
-// thanks); in the store it claims, else plays, else closes. A finger that lifts over a
-// screen's button slides off it instead of pressing it. A component on its own scene root;
-// its routine runs in the update phase. Main thread.
+// thanks); in the store it claims, else plays (on the challenges tab until the challenge is
+// over), else closes. A finger that lifts over a screen's button slides off it instead of
+// pressing it. A component on its own scene root; its routine runs in the update phase. Main
+// thread.
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
@@ -87,8 +88,11 @@ private:
     /// The pack offer: claim when shown, else play, else no thanks; a tap that leads nowhere
     /// (no reward came) is followed by the next choice.
     engine::Routine answerPackOffer(engine::Ref<posegame::UIManager> screen);
-    /// The store's selected tab: claim when shown and active, else play, else close.
+    /// The store's selected tab: claim when shown and active, else play, else close (only
+    /// close when it shows a challenge that is over).
     engine::Routine answerStore(engine::Ref<posegame::UIManager> screen);
+    /// The store shows its challenges tab and the challenge in focus is over.
+    bool isChallengeOverInStore(engine::Ref<posegame::UIManager> screen) const;
     /// After the screen faded in, taps the first of `names` that is a shown, interactable
     /// button under `screen`, then waits half a second; each name tried is removed from
     /// `names` (all of them when none is shown).

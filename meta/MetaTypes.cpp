@@ -1,5 +1,6 @@
 #include "meta/MetaTypes.h"
 
+#include "meta/challenges/ChallengeTypes.h"
 #include "meta/items/ItemTypes.h"
 #include "meta/packs/PackTypes.h"
 #include "meta/rewards/RewardTypes.h"
@@ -16,6 +17,7 @@ void registerMetaTypes(engine::TypeRegistry& types) {
     registerStoryTypes(types);
     registerRewardTypes(types);
     registerLevelScreenTypes(types);
+    registerChallengeTypes(types);
 }
 
 }  // namespace posegame

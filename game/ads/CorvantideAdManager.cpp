@@ -8,6 +8,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/routine/Waits.h"
 #include "game/GameManager.h"
+#include "meta/packs/ChallengesLevelPackManager.h"
 #include "publisher/western/AdLock.h"
 #include "publisher/western/CorvantideInterstitialAd.h"
 #include "publisher/western/CorvantideRewardAd.h"
@@ -97,8 +98,11 @@ void CorvantideAdManager::checkInternet() {
     const FeatureFlags* flags = FeatureFlags::Instance.get();
     GameManager* game = GameManager::Instance.get();
     bool showing = internetScreen_ && !internetScreen_->isHiding();
+    // The challenges are the game's offline play: the screen leaves them be.
+    const ChallengesLevelPackManager* challenges = ChallengesLevelPackManager::Instance.get();
+    bool inChallenge = challenges && challenges->isChallengeLevelLoaded();
     if (!wasInternetReachableLastTick && flags && flags->wifiRequired && game &&
-        ABlevel < static_cast<float>(game->levelIndex) && !showing) {
+        ABlevel < static_cast<float>(game->levelIndex) && !showing && !inChallenge) {
         internetScreen_ = game->showInternetRequiredUI();
     }
     wasInternetReachableLastTick = false;

@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "gameplay/hud/ProgressionCircle.h"
 #include "gameplay/hud/ProgressionPanel.h"
+#include "meta/packs/ChallengesLevelPackManager.h"
 #include "meta/packs/LoveStoryLevelPackManager.h"
 #include "meta/screens/CurrencyMultiplier.h"
 #include "publisher/adapter/ZORAManager.h"
@@ -74,6 +75,10 @@ engine::Routine BlendShapeCompleteUI::startScreen() {
         if (level && level->willInterceptCompletion) {
             destroyButton(storeButton);
             destroyButton(storyButton);
+            if (level->isSpecialLevel && ChallengesLevelPackManager::isChallengeLevel(*level)) {
+                setShown(exitButtonPanel.get(), true);
+                setShown(replayButton.get(), false);
+            }
         }
         applyLevelCustomization(level);
         offerMultiplier(*flow, level, progressShown);
@@ -301,6 +306,13 @@ void BlendShapeCompleteUI::handleExitClick() {
         return;
     }
     inputEnabled = false;
+    // The level was won: leaving the challenge here must not lose it (its completion
+    // interceptor, which counts it, runs only on continue).
+    const Level* level = flow->getLoadedLevel();
+    ChallengesLevelPackManager* challenges = ChallengesLevelPackManager::Instance.get();
+    if (level && level->isSpecialLevel && challenges) {
+        challenges->countCompletedLevel(*level);
+    }
     flow->transitionToNextLevel(true, true, nullptr);
 }
 

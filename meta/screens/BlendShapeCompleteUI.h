@@ -4,9 +4,9 @@
 // level pays coins, shows the progress towards the next unlockable item or the item just
 // unlocked, offers the coin multiplier, and asks the publisher adapter for the placements
 // around it; on the way to level 11 its continue button opens the love story instead while
-// the balance reaches no story level beyond the first. Not yet: items of a pack's own list
-// and the challenges' exit panel (the packs lack what those need). Created by GameManager;
-// main thread.
+// the balance reaches no story level beyond the first; on a challenge level it offers the exit
+// instead of the replay. Not yet: items of a pack's own list. Created by GameManager; main
+// thread.
 
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
@@ -74,7 +74,8 @@ public:
     void handleRestartGameAfterSuccessClick() override;
     /// Claim of an unlocked item: "game_win" for level 0, then on without the reward screen.
     void handleClaimUnlockableLevelClick();
-    /// Exit of a challenge: the current level number loads. Once.
+    /// Exit of a challenge: the won challenge level counts, then the current level number
+    /// loads. Once.
     void handleExitClick();
     /// Also sets allowShowCrossPromo false and hides the cross-promotion panel.
     void hideAndDestroy() override;

@@ -1,6 +1,7 @@
 #include "meta/store/StoreTypes.h"
 
 #include "engine/reflect/TypeRegistry.h"
+#include "meta/store/ChallengesPanel.h"
 #include "meta/store/CoupleDancingStorePanel.h"
 #include "meta/store/ExpandableTabButton.h"
 #include "meta/store/LovePosesStorePanel.h"
@@ -25,6 +26,10 @@ void registerStoreTypes(engine::TypeRegistry& types) {
     types.add<PoleDancingStorePanel, SpecialLevelPackStorePanel>("PoleDancingStorePanel");
     types.add<CoupleDancingStorePanel, SpecialLevelPackStorePanel>("CoupleDancingStorePanel");
     types.add<LovePosesStorePanel, SpecialLevelPackStorePanel>("LovePosesStorePanel");
+    using Challenge = ChallengesPanel::ChallengeType;
+    types.addEnum<Challenge>("ChallengeType",
+                             {{Challenge::Crate, "Crate"}, {Challenge::Squid, "Squid"}});
+    types.add<ChallengesPanel, UIStorePanel>("ChallengesPanel");
     types.add<UIStoreButton>("UIStoreButton");
     types.add<ExpandableTabButton>("ExpandableTabButton");
 }

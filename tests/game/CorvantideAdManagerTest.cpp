@@ -6,6 +6,7 @@
 #include "engine/western/WesternSdk.h"
 #include "game/ads/CorvantideAdManager.h"
 #include "game/ads/InternetRequiredUI.h"
+#include "meta/packs/ChallengesLevelPackManager.h"
 #include "publisher/western/AdLock.h"
 #include "publisher/western/CorvantideRewardAd.h"
 #include "shell/flags/FeatureFlags.h"
@@ -137,6 +138,24 @@ TEST_F(CorvantideAdManagerTest, OfflineTwiceOpensTheScreenOnceAndItClosesWhenOnl
     run(1);
     run(0.5f);
     EXPECT_TRUE(world.findObjectsOfType<InternetRequiredUI>().empty());
+}
+
+TEST_F(CorvantideAdManagerTest, TheScreenLeavesAChallengeLevelBe) {
+    CorvantideAdManager& ads = start({{"InterstitialsLevels", int64_t{2}}}, 4);
+    FeatureFlags::Instance->wifiRequired = true;
+    run(7.1f);  // the pacing is read
+    world.createObject("Challenges").addComponent<ChallengesLevelPackManager>();
+    Level& level = *game->getLoadedLevel();
+    level.specialLevelPackName = ChallengesLevelPackManager::CrateChallengePackName;
+    world.service<engine::Device>().setInternetReachable(false);
+    ads.checkInternet();
+    ads.checkInternet();
+    ads.checkInternet();
+    EXPECT_TRUE(world.findObjectsOfType<InternetRequiredUI>().empty());
+
+    level.specialLevelPackName = "PoleDancing";  // another pack's level is no challenge
+    ads.checkInternet();
+    EXPECT_EQ(world.findObjectsOfType<InternetRequiredUI>().size(), 1u);
 }
 
 TEST_F(CorvantideAdManagerTest, RewardPlacementsHaveTheirNames) {
