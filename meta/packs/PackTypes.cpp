@@ -2,6 +2,7 @@
 
 #include "engine/reflect/TypeRegistry.h"
 #include "meta/packs/ChallengesLevelPackManager.h"
+#include "meta/packs/CoupleDancingLevelPackManager.h"
 #include "meta/packs/LovePosesLevelPackManager.h"
 #include "meta/packs/LoveStoryLevelPackManager.h"
 #include "meta/packs/PoleDancingLevelPackManager.h"
@@ -17,6 +18,7 @@ void registerPackTypes(engine::TypeRegistry& types) {
     types.add<LoveStoryLevelPackManager, SpecialLevelPackManager>("LoveStoryLevelPackManager");
     types.add<LovePosesLevelPackManager, SpecialLevelPackManager>("LovePosesLevelPackManager");
     types.add<PoleDancingLevelPackManager, SpecialLevelPackManager>("PoleDancingLevelPackManager");
+    types.add<CoupleDancingLevelPackManager, SpecialLevelPackManager>("CoupleDancingLevelPackManager");
     types.add<ChallengesLevelPackManager>("ChallengesLevelPackManager");
     types.add<SpecialLevelAdUI, UIManager>("SpecialLevelAdUI");
 }

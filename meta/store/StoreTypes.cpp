@@ -2,9 +2,11 @@
 
 #include "engine/reflect/TypeRegistry.h"
 #include "meta/store/ExpandableTabButton.h"
+#include "meta/store/StoreButton.h"
 #include "meta/store/UIStore.h"
 #include "meta/store/UIStoreButton.h"
 #include "meta/store/UIStorePanel.h"
+#include "meta/store/VIPStorePanel.h"
 
 namespace posegame {
 
@@ -19,6 +21,8 @@ void registerStoreTypes(engine::TypeRegistry& types) {
     types.add<UIStorePanel>("UIStorePanel");
     types.add<UIStoreButton>("UIStoreButton");
     types.add<ExpandableTabButton>("ExpandableTabButton");
+    types.add<VIPStorePanel, UIStorePanel>("VIPStorePanel");
+    types.add<StoreButton>("StoreButton");
 }
 
 }  // namespace posegame
