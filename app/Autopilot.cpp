@@ -17,9 +17,12 @@
 #include "gameplay/dialogue/SpeechCutScene.h"
 #include "gameplay/guidepoints/GuidePoint.h"
 #include "gameplay/progress/ProgressManager.h"
+#include "meta/rewards/VIPRewardUI.h"
 #include "meta/screens/BlendShapeCompleteUI.h"
 #include "meta/screens/BlendShapeGameOverUI.h"
 #include "meta/screens/CurrencyMultiplier.h"
+#include "meta/store/UIStore.h"
+#include "meta/store/UIStorePanel.h"
 #include "publisher/adapter/AdPanel.h"
 #include "publisher/adapter/ZORAManager.h"
 #include "shell/coins/CurrencyManager.h"
@@ -48,6 +51,10 @@ constexpr float kSatisfied = 0.05f;
 constexpr int kMovesPerStepSize = 24;
 /// Frames a finger rests after landing, so that only the nearest handle keeps it.
 constexpr int kSettleFrames = 3;
+/// Frames after which frames and physics steps (60 and 50 a second) line up again, and the
+/// frame of that cycle on which the VIP screen is left.
+constexpr int kPhysicsCycleFrames = 6;
+constexpr int kDetourPhase = 4;
 /// Pixels of the kick out of a local best, and the frames it takes.
 constexpr float kKickSize = 160;
 constexpr int kKickFrames = 6;
@@ -224,6 +231,16 @@ engine::Routine Autopilot::playLevels() {
             co_await tapRetry(screen);
             continue;
         }
+        if (dynamic_cast<posegame::VIPRewardUI*>(screen) && tappedScreen_ != screen) {
+            tappedScreen_ = screen;
+            co_await answerVipScreen(screen);
+            continue;
+        }
+        if (dynamic_cast<posegame::UIStore*>(screen) && tappedScreen_ != screen) {
+            tappedScreen_ = screen;
+            co_await shopInStore(screen);
+            continue;
+        }
         if (dynamic_cast<posegame::UIGameplay*>(screen) && !triedAdButtons_) {
             triedAdButtons_ = true;
             co_await tryAdButtons(screen);
@@ -385,6 +402,80 @@ engine::Routine Autopilot::tapButton(engine::Ref<posegame::UIManager> screen, st
     }
     tapFound_ = true;
     say(fmt::format("tapping \"{}\" on the {} screen", button->name(), screen->typeName()));
+    co_await tap(button);
+}
+
+engine::Button* Autopilot::activeButton(engine::SceneObject& root, std::string_view name) {
+    for (engine::Button* candidate : root.getComponentsInChildren<engine::Button>()) {
+        if (candidate->name() == name && candidate->isInteractable()) {
+            return candidate;
+        }
+    }
+    return nullptr;
+}
+
+engine::Routine Autopilot::waitForPhysicsPhase() {
+    while (time().frameCount() % kPhysicsCycleFrames != kDetourPhase) {
+        co_await engine::nextFrame();
+    }
+}
+
+engine::Routine Autopilot::answerVipScreen(engine::Ref<posegame::UIManager> screen) {
+    // The screen fades in and ignores taps at first, as it would for a player.
+    for (int frame = 0; frame < 60; ++frame) {
+        co_await engine::nextFrame();
+    }
+    if (engine::Button* claim =
+            screen ? activeButton(screen->sceneObject(), "Claim Button") : nullptr) {
+        co_await waitForPhysicsPhase();
+        say("tapping \"Claim Button\" on the VIPRewardUI screen");
+        co_await tap(claim);
+        co_return;
+    }
+    // No thanks shows after two or three seconds; a boosted screen may move on by itself.
+    for (int frame = 0; frame < 300 && screen && game()->getUi() == screen.get(); ++frame) {
+        if (engine::Button* noThanks = activeButton(screen->sceneObject(), "No Thanks Button")) {
+            co_await waitForPhysicsPhase();
+            say("tapping \"No Thanks Button\" on the VIPRewardUI screen");
+            co_await tap(noThanks);
+            co_return;
+        }
+        co_await engine::nextFrame();
+    }
+}
+
+engine::Routine Autopilot::shopInStore(engine::Ref<posegame::UIManager> screen) {
+    for (int frame = 0; frame < 60; ++frame) {
+        co_await engine::nextFrame();
+    }
+    auto* store = dynamic_cast<posegame::UIStore*>(screen.get());
+    if (!store) {
+        co_return;
+    }
+    posegame::UIStorePanel* selected = nullptr;
+    for (const auto* panel :
+         {&store->vipStorePanel, &store->poleDancingStorePanel, &store->lovePosesStorePanel,
+          &store->challengesPanel, &store->coupleDancingStorePanel}) {
+        if (*panel && (*panel)->sceneObject().activeInHierarchy()) {
+            selected = panel->get();
+            break;
+        }
+    }
+    engine::Button* button = nullptr;
+    for (const char* name : {"Claim Button", "Play Button"}) {
+        if (!button && selected) {
+            button = activeButton(selected->sceneObject(), name);
+        }
+    }
+    if (!button) {
+        button = activeButton(store->sceneObject(), "Close Button");
+    }
+    if (!button) {
+        say("the store has no button to go on with");
+        finish(Outcome::Failed);
+        co_return;
+    }
+    say(fmt::format("tapping \"{}\" on the UIStore screen", button->name()));
     co_await tap(button);
 }
 

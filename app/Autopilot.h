@@ -6,9 +6,10 @@
 // retry button, and prints one line per event of the level flow, the coins granted and the
 // balance included. On the first gameplay screen it also presses skip and restart once
 // (accepting the ad offer where one opens), so the run shows the channel's ad placements. In a
-// dialogue it taps the reply that does not fail the level once the choice buttons show. A
-// component on its own
-// scene root; its routine runs in the update phase. Main thread.
+// dialogue it taps the reply that does not fail the level once the choice buttons show. On the
+// VIP reward screen it claims the reward when it can, else says no thanks; in the store it
+// claims or plays on the selected tab, else closes it. A component on its own scene root; its
+// routine runs in the update phase. Main thread.
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
@@ -80,6 +81,17 @@ private:
     engine::Routine tap(engine::Ref<engine::Button> button);
     /// Skip, then restart, on the gameplay screen; the ad offer accepted if it opens.
     engine::Routine tryAdButtons(engine::Ref<posegame::UIManager> screen);
+    /// The VIP reward screen: claim when it shows, else no thanks once it shows (a boosted
+    /// screen may move on by itself first).
+    engine::Routine answerVipScreen(engine::Ref<posegame::UIManager> screen);
+    /// Waits for the same frame of the cycle in which frames and physics steps line up. The
+    /// VIP screen is left on it, so the level after it starts in the same physics phase however
+    /// long the screen took: how the ragdoll levels play out depends on that phase.
+    engine::Routine waitForPhysicsPhase();
+    /// The store, on the selected tab: claim when shown and active, else play, else close.
+    engine::Routine shopInStore(engine::Ref<posegame::UIManager> screen);
+    /// The active, interactable button named `name` under `root`, or nullptr.
+    static engine::Button* activeButton(engine::SceneObject& root, std::string_view name);
     /// Presses the button under the object named `name` of `root`; false when there is none.
     /// A player accepts the publisher's ad offer wherever it opens.
     void acceptAdOffer();

@@ -18,7 +18,8 @@ void registerPackTypes(engine::TypeRegistry& types) {
     types.add<LoveStoryLevelPackManager, SpecialLevelPackManager>("LoveStoryLevelPackManager");
     types.add<LovePosesLevelPackManager, SpecialLevelPackManager>("LovePosesLevelPackManager");
     types.add<PoleDancingLevelPackManager, SpecialLevelPackManager>("PoleDancingLevelPackManager");
-    types.add<CoupleDancingLevelPackManager, SpecialLevelPackManager>("CoupleDancingLevelPackManager");
+    types.add<CoupleDancingLevelPackManager, SpecialLevelPackManager>(
+        "CoupleDancingLevelPackManager");
     types.add<ChallengesLevelPackManager>("ChallengesLevelPackManager");
     types.add<SpecialLevelAdUI, UIManager>("SpecialLevelAdUI");
 }

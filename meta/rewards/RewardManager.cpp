@@ -89,8 +89,7 @@ RewardDefinition* RewardManager::getReward(int index) const {
 RewardDefinition* RewardManager::getCurrentReward() const {
     RewardDefinition* reward = getReward(currentRewardIndex);
     const GameFlow* flow = GameFlow::of(world());
-    return reward && flow && reward->requiredLevelIndex < flow->getLevelIndex() ? reward
-                                                                                 : nullptr;
+    return reward && flow && reward->requiredLevelIndex < flow->getLevelIndex() ? reward : nullptr;
 }
 
 void RewardManager::handleLevelAdvanced() {

@@ -66,7 +66,8 @@ void UIStore::markTabButtons() {
     const std::pair<bool, ExpandableTabButton*> marks[] = {
         {hasMark(LovePosesLevelPackManager::Instance.get()), lovePosesStoreButton.get()},
         {hasMark(PoleDancingLevelPackManager::Instance.get()), poleDancingStoreButton.get()},
-        {ChallengesLevelPackManager::Instance && ChallengesLevelPackManager::Instance->exclamationMark,
+        {ChallengesLevelPackManager::Instance &&
+             ChallengesLevelPackManager::Instance->exclamationMark,
          challengesStoreButton.get()},
         {hasMark(CoupleDancingLevelPackManager::Instance.get()), coupleDancingStoreButton.get()}};
     for (const auto& [marked, button] : marks) {

@@ -112,8 +112,8 @@ void VIPStorePanel::showActions(RewardManager& track) {
         setShown(boostButton.get(), true);
         if (engine::Image* progress = boostButtonProgress.get()) {
             progress->setFillAmount(0);
-            engine::tweens::fillAmount(world().service<engine::TweenManager>(), *progress,
-                                       fraction, kBoostFillDuration)
+            engine::tweens::fillAmount(world().service<engine::TweenManager>(), *progress, fraction,
+                                       kBoostFillDuration)
                 .setEase(engine::Ease::OutSine)
                 .setTarget(progress);
         }
