@@ -477,6 +477,16 @@ engine::Routine Autopilot::shopInStore(engine::Ref<posegame::UIManager> screen) 
     }
     say(fmt::format("tapping \"{}\" on the UIStore screen", button->name()));
     co_await tap(button);
+    // A claim whose placement did not pay out leaves the store open: close it then.
+    for (int frame = 0; frame < 120; ++frame) {
+        co_await engine::nextFrame();
+    }
+    if (screen && game()->getUi() == screen.get() && !screen->isHiding()) {
+        if (engine::Button* close = activeButton(screen->sceneObject(), "Close Button")) {
+            say("tapping \"Close Button\" on the UIStore screen");
+            co_await tap(close);
+        }
+    }
 }
 
 engine::Routine Autopilot::answerDialogue(engine::Ref<posegame::SpeechCutScene> dialogue) {

@@ -88,7 +88,8 @@ private:
     /// VIP screen is left on it, so the level after it starts in the same physics phase however
     /// long the screen took: how the ragdoll levels play out depends on that phase.
     engine::Routine waitForPhysicsPhase();
-    /// The store, on the selected tab: claim when shown and active, else play, else close.
+    /// The store, on the selected tab: claim when shown and active, else play, else close;
+    /// closed too when a claim left it open.
     engine::Routine shopInStore(engine::Ref<posegame::UIManager> screen);
     /// The active, interactable button named `name` under `root`, or nullptr.
     static engine::Button* activeButton(engine::SceneObject& root, std::string_view name);
