@@ -23,11 +23,13 @@
 #include "meta/packs/ChallengesLevelPackManager.h"
 #include "meta/packs/LoveStoryLevelPackManager.h"
 #include "meta/packs/SpecialLevelAdUI.h"
+#include "meta/rewards/VIPRewardUI.h"
 #include "meta/screens/BlendShapeCompleteUI.h"
 #include "meta/screens/BlendShapeGameOverUI.h"
 #include "meta/screens/CurrencyMultiplier.h"
 #include "meta/store/ChallengesPanel.h"
 #include "meta/store/UIStore.h"
+#include "meta/store/UIStorePanel.h"
 #include "meta/story/ItemUI.h"
 #include "meta/story/MetaCanvas.h"
 #include "publisher/adapter/AdPanel.h"
@@ -240,6 +242,11 @@ engine::Routine Autopilot::playLevels() {
         if (dynamic_cast<posegame::SpecialLevelAdUI*>(screen) && tappedScreen_ != screen) {
             tappedScreen_ = screen;
             co_await answerPackOffer(screen);
+            continue;
+        }
+        if (dynamic_cast<posegame::VIPRewardUI*>(screen) && tappedScreen_ != screen) {
+            tappedScreen_ = screen;
+            co_await answerVipScreen(screen);
             continue;
         }
         if (dynamic_cast<posegame::UIStore*>(screen) && tappedScreen_ != screen) {
@@ -495,6 +502,37 @@ engine::Routine Autopilot::tapFirstShown(engine::Ref<posegame::UIManager> screen
     say(fmt::format("tapping \"{}\" on the {} screen", chosen->name(), screen->typeName()));
     co_await tap(chosen);
     for (int frame = 0; frame < 30; ++frame) {
+        co_await engine::nextFrame();
+    }
+}
+
+engine::Button* Autopilot::activeButton(engine::SceneObject& root, std::string_view name) {
+    for (engine::Button* candidate : root.getComponentsInChildren<engine::Button>()) {
+        if (candidate->name() == name && candidate->isInteractable()) {
+            return candidate;
+        }
+    }
+    return nullptr;
+}
+
+engine::Routine Autopilot::answerVipScreen(engine::Ref<posegame::UIManager> screen) {
+    // The screen fades in and ignores taps at first, as it would for a player.
+    for (int frame = 0; frame < 60; ++frame) {
+        co_await engine::nextFrame();
+    }
+    if (engine::Button* claim =
+            screen ? activeButton(screen->sceneObject(), "Claim Button") : nullptr) {
+        say("tapping \"Claim Button\" on the VIPRewardUI screen");
+        co_await tap(claim);
+        co_return;
+    }
+    // No thanks shows after two or three seconds; a boosted screen may move on by itself.
+    for (int frame = 0; frame < 300 && screen && game()->getUi() == screen.get(); ++frame) {
+        if (engine::Button* noThanks = activeButton(screen->sceneObject(), "No Thanks Button")) {
+            say("tapping \"No Thanks Button\" on the VIPRewardUI screen");
+            co_await tap(noThanks);
+            co_return;
+        }
         co_await engine::nextFrame();
     }
 }

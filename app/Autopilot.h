@@ -10,10 +10,10 @@
 // love-story level's meta screen it buys the items it can afford and plays (or leaves by the
 // exit when the story does not start); on a main level it taps the story button while the
 // love story has its mark. On a pack's offer screen it claims (else plays, else says no
-// thanks); in the store it claims, else plays (on the challenges tab until the challenge is
-// over), else closes. A finger that lifts over a screen's button slides off it instead of
-// pressing it. A component on its own scene root; its routine runs in the update phase. Main
-// thread.
+// thanks); on the VIP reward screen it claims the reward when it can, else says no thanks; in
+// the store it claims, else plays (on the challenges tab until the challenge is over), else
+// closes. A finger that lifts over a screen's button slides off it instead of pressing it. A
+// component on its own scene root; its routine runs in the update phase. Main thread.
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
@@ -110,6 +110,11 @@ private:
     /// the story sells, at a balance the story was not opened with before.
     bool storyCalls(posegame::UIManager* screen) const;
     engine::Routine tapStoryButton(engine::Ref<posegame::UIManager> screen);
+    /// The VIP reward screen: claim when it shows, else no thanks once it shows (a boosted
+    /// screen may move on by itself first).
+    engine::Routine answerVipScreen(engine::Ref<posegame::UIManager> screen);
+    /// The active, interactable button named `name` under `root`, or nullptr.
+    static engine::Button* activeButton(engine::SceneObject& root, std::string_view name);
     /// Presses the button under the object named `name` of `root`; false when there is none.
     /// A player accepts the publisher's ad offer wherever it opens.
     void acceptAdOffer();

@@ -238,8 +238,8 @@ void GameManager::handleAdvanceLevel(bool shouldTransition, bool shouldIncrement
         }
         RewardManager* rewards = RewardManager::Instance.get();
         if (allowShowingRewadUi && rewards) {
-            rewards->handleLevelAdvanced(levelIndex);
-            VIPRewardUI* screen = rewards->getCurrentReward(levelIndex) ? showRewardUi() : nullptr;
+            rewards->handleLevelAdvanced();
+            VIPRewardUI* screen = rewards->getCurrentReward() ? showRewardUi() : nullptr;
             if (screen) {
                 screen->showAdOnStart = showAd;
                 return;

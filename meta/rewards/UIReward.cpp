@@ -7,26 +7,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
+#include "meta/rewards/RewardText.h"
 #include "shell/screens/GameFlow.h"
 
-#include <cctype>
-
 namespace posegame {
-
-namespace {
-
-/// ASCII letters upper-cased; other bytes (UTF-8 text) are kept as they are.
-std::string upperCase(std::string text) {
-    for (char& c : text) {
-        auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x80) {
-            c = static_cast<char>(std::toupper(byte));
-        }
-    }
-    return text;
-}
-
-}  // namespace
 
 int UIReward::playerLevel() const {
     const GameFlow* flow = game.get();
@@ -81,7 +65,7 @@ void UIReward::showReward(const Standing& standing, int level) {
         outline->setSprite(rewardOutlineSprites[k]);
     }
     if (engine::Text* text = unlockedText.get(); text && k < unlockMessages.size()) {
-        text->setText(upperCase(unlockMessages[k]));
+        text->setText(RewardText::upperCase(unlockMessages[k]));
     }
     engine::Image* image = rewardImage.get();
     if (!image) {

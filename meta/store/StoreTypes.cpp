@@ -7,9 +7,11 @@
 #include "meta/store/LovePosesStorePanel.h"
 #include "meta/store/PoleDancingStorePanel.h"
 #include "meta/store/SpecialLevelPackStorePanel.h"
+#include "meta/store/StoreButton.h"
 #include "meta/store/UIStore.h"
 #include "meta/store/UIStoreButton.h"
 #include "meta/store/UIStorePanel.h"
+#include "meta/store/VIPStorePanel.h"
 
 namespace posegame {
 
@@ -32,6 +34,8 @@ void registerStoreTypes(engine::TypeRegistry& types) {
     types.add<ChallengesPanel, UIStorePanel>("ChallengesPanel");
     types.add<UIStoreButton>("UIStoreButton");
     types.add<ExpandableTabButton>("ExpandableTabButton");
+    types.add<VIPStorePanel, UIStorePanel>("VIPStorePanel");
+    types.add<StoreButton>("StoreButton");
 }
 
 }  // namespace posegame

@@ -2,11 +2,20 @@
 
 #include "engine/assets/AssetLibrary.h"
 #include "engine/core/World.h"
+#include "engine/log/Log.h"
+#include "engine/routine/Waits.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "gameplay/hints/ExclamationMarkSprite.h"
+#include "meta/packs/ChallengesLevelPackManager.h"
+#include "meta/packs/CoupleDancingLevelPackManager.h"
+#include "meta/packs/LovePosesLevelPackManager.h"
+#include "meta/packs/PoleDancingLevelPackManager.h"
+#include "meta/rewards/RewardManager.h"
 #include "meta/store/ExpandableTabButton.h"
 #include "meta/store/UIStorePanel.h"
+#include "publisher/adapter/ZORAManager.h"
+#include "shell/flags/FeatureFlags.h"
 #include "shell/level/Level.h"
 #include "shell/screens/GameFlow.h"
 #include "shell/utils/TransformUtils.h"
@@ -19,13 +28,170 @@ namespace {
 
 constexpr int kExclamationMarkSearchDepth = 3;
 
-void setShown(engine::Image* image, bool shown) {
-    if (image) {
-        image->sceneObject().setActive(shown);
+void setShown(engine::Component* component, bool shown) {
+    if (component) {
+        component->sceneObject().setActive(shown);
     }
 }
 
+bool hasMark(const SpecialLevelPackManager* pack) {
+    return pack && pack->exclamationMark;
+}
+
+bool allowsShowing(const SpecialLevelPackManager* pack) {
+    return pack && pack->allowShowingInStore;
+}
+
 }  // namespace
+
+void UIStore::onEnable() {
+    if (ZORAManager* publisher = ZORAManager::instance.get()) {
+        publisher->OnHideMSG("");
+    }
+}
+
+engine::Routine UIStore::startScreen() {
+    co_await UIManager::startScreen();
+    markTabButtons();
+    const RewardManager* track = RewardManager::Instance.get();
+    if (levelPackSelection == LevelPackSelection::VIP && !(track && track->isRewardAvailable(0))) {
+        levelPackSelection = LevelPackSelection::Challenges;
+    }
+    openTab(levelPackSelection);
+    hideTabButtons();
+    startRoutine(clearMarksAfterDelay());
+}
+
+void UIStore::markTabButtons() {
+    const std::pair<bool, ExpandableTabButton*> marks[] = {
+        {hasMark(LovePosesLevelPackManager::Instance.get()), lovePosesStoreButton.get()},
+        {hasMark(PoleDancingLevelPackManager::Instance.get()), poleDancingStoreButton.get()},
+        {ChallengesLevelPackManager::Instance &&
+             ChallengesLevelPackManager::Instance->exclamationMark,
+         challengesStoreButton.get()},
+        {hasMark(CoupleDancingLevelPackManager::Instance.get()), coupleDancingStoreButton.get()}};
+    for (const auto& [marked, button] : marks) {
+        if (marked && button) {
+            showExclamationMark(button->sceneObject());
+        }
+    }
+}
+
+void UIStore::hideTabButtons() {
+    const SpecialLevelPackManager* poleDancing = PoleDancingLevelPackManager::Instance.get();
+    const SpecialLevelPackManager* lovePoses = LovePosesLevelPackManager::Instance.get();
+    const SpecialLevelPackManager* coupleDancing = CoupleDancingLevelPackManager::Instance.get();
+    if (!allowsShowing(poleDancing)) {
+        setShown(poleDancingStoreButton.get(), false);
+    }
+    const FeatureFlags* flags = FeatureFlags::Instance.get();
+    if (flags && flags->lessNoisyStore) {
+        if (!allowsShowing(lovePoses)) {
+            setShown(lovePosesStoreButton.get(), false);
+        }
+        if (!allowsShowing(coupleDancing)) {
+            setShown(coupleDancingStoreButton.get(), false);
+        }
+    }
+    const GameFlow* flow = game.get();
+    if (flow && flow->shouldHideObjectionableContent()) {
+        setShown(poleDancingStoreButton.get(), false);
+    }
+    ZORAManager* publisher = ZORAManager::instance.get();
+    if (!publisher || !publisher->IsShowStoryAndLoveModel()) {
+        setShown(lovePosesStoreButton.get(), false);
+        setShown(coupleDancingStoreButton.get(), false);
+    }
+}
+
+engine::Routine UIStore::clearMarksAfterDelay() {
+    co_await engine::seconds(kClearMarksDelay);
+    if (RewardManager* track = RewardManager::Instance.get()) {
+        track->clearExclamationMark();
+    }
+    for (SpecialLevelPackManager* pack :
+         {static_cast<SpecialLevelPackManager*>(LovePosesLevelPackManager::Instance.get()),
+          static_cast<SpecialLevelPackManager*>(PoleDancingLevelPackManager::Instance.get()),
+          static_cast<SpecialLevelPackManager*>(CoupleDancingLevelPackManager::Instance.get())}) {
+        if (pack) {
+            pack->clearExclamationMark();
+        }
+    }
+    if (ChallengesLevelPackManager* challenges = ChallengesLevelPackManager::Instance.get()) {
+        challenges->clearExclamationMark();
+    }
+}
+
+void UIStore::openTab(LevelPackSelection tab) {
+    switch (tab) {
+        case LevelPackSelection::VIP:
+            handleVIPStoreButtonClick();
+            break;
+        case LevelPackSelection::PoleDancing:
+            handlePoleDancingStoreButtonClick();
+            break;
+        case LevelPackSelection::LovePoses:
+            handleLovePosesStoreButtonClick();
+            break;
+        case LevelPackSelection::Challenges:
+            handleChallengesStoreButtonClick();
+            break;
+        case LevelPackSelection::CoupleDancing:
+            handleCoupleDancingStoreButtonClick();
+            break;
+    }
+}
+
+void UIStore::handleVIPStoreButtonClick() {
+    selectTab(vipStorePanel.get(), vipStoreButton.get());
+}
+
+void UIStore::handlePoleDancingStoreButtonClick() {
+    selectTab(poleDancingStorePanel.get(), poleDancingStoreButton.get());
+}
+
+void UIStore::handleCoupleDancingStoreButtonClick() {
+    selectTab(coupleDancingStorePanel.get(), coupleDancingStoreButton.get());
+}
+
+void UIStore::handleLovePosesStoreButtonClick() {
+    selectTab(lovePosesStorePanel.get(), lovePosesStoreButton.get());
+}
+
+void UIStore::handleChallengesStoreButtonClick() {
+    selectTab(challengesPanel.get(), challengesStoreButton.get());
+}
+
+void UIStore::selectTab(UIStorePanel* panel, ExpandableTabButton* button) {
+    UIStorePanel* panels[] = {vipStorePanel.get(), poleDancingStorePanel.get(),
+                              lovePosesStorePanel.get(), challengesPanel.get(),
+                              coupleDancingStorePanel.get()};
+    ExpandableTabButton* tabButtons[] = {vipStoreButton.get(), poleDancingStoreButton.get(),
+                                         lovePosesStoreButton.get(), challengesStoreButton.get(),
+                                         coupleDancingStoreButton.get()};
+    for (UIStorePanel* each : panels) {
+        setShown(each, false);
+    }
+    for (ExpandableTabButton* each : tabButtons) {
+        if (each) {
+            each->setExpanded(false);
+        }
+    }
+    for (UIStorePanel* each : panels) {
+        if (each) {
+            each->setStorePanelActive(false);
+        }
+    }
+    if (!panel) {
+        engine::Log::error("UIStore: the chosen tab has no panel");
+        return;
+    }
+    panel->sceneObject().setActive(true);
+    if (button) {
+        button->setExpanded(true);
+    }
+    panel->setStorePanelActive(true);
+}
 
 void UIStore::loadSpecialLevel(Level* levelPrefab) {
     if (!levelPrefab || !inputEnabled || isHiding()) {
@@ -111,7 +277,12 @@ void UIStore::describe(engine::TypeBuilder<UIStore>& type) {
         .field("rewardSilhouetteImage", &S::rewardSilhouetteImage)
         .field("rewardSilhouetteOutlineImage", &S::rewardSilhouetteOutlineImage)
         .field("rewardSceneImage", &S::rewardSceneImage);
-    type.method("handleCloseClick", &S::handleCloseClick);
+    type.method("handleCloseClick", &S::handleCloseClick)
+        .method("handleVIPStoreButtonClick", &S::handleVIPStoreButtonClick)
+        .method("handlePoleDancingStoreButtonClick", &S::handlePoleDancingStoreButtonClick)
+        .method("handleCoupleDancingStoreButtonClick", &S::handleCoupleDancingStoreButtonClick)
+        .method("handleLovePosesStoreButtonClick", &S::handleLovePosesStoreButtonClick)
+        .method("handleChallengesStoreButtonClick", &S::handleChallengesStoreButtonClick);
 }
 
 }  // namespace posegame

@@ -3,10 +3,15 @@
 // pole dancing, love poses, challenges, couple dancing), each a panel of level buttons, with a
 // reward scene and title at the top. Created by the game controller (showStoreUi), which
 // returns it so that the caller can choose the tab and the automatic claim before it starts.
-// Closing it goes on with the main levels. Main thread.
+// When it starts it marks the tab buttons of the packs with news, opens the chosen tab (the
+// challenges instead of the VIP tab while no VIP reward was reached), hides the tab buttons of
+// packs not on offer, and half a second later clears every pack's mark. The publisher's
+// message slot is hidden while it is enabled. Closing it goes on with the main levels. Main
+// thread.
 
 #include "engine/core/Ref.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/routine/Routine.h"
 #include "shell/screens/UIManager.h"
 
 #include <string>
@@ -33,6 +38,9 @@ public:
         CoupleDancing = 4
     };
 
+    /// Seconds after the start before the packs' marks are cleared.
+    static constexpr float kClearMarksDelay = 0.5f;
+
     engine::Ref<UIStorePanel> vipStorePanel;
     engine::Ref<UIStorePanel> poleDancingStorePanel;
     engine::Ref<UIStorePanel> lovePosesStorePanel;
@@ -55,6 +63,19 @@ public:
     /// The picture behind the reward scene, shown while one is.
     engine::Ref<engine::Image> rewardSceneImage;
 
+    /// Hides the native message slot.
+    void onEnable() override;
+
+    // The tab buttons: each hides every panel, collapses every tab button and tells every
+    // panel it was left, then shows its own panel, expands its button and tells the panel.
+    void handleVIPStoreButtonClick();
+    void handlePoleDancingStoreButtonClick();
+    void handleCoupleDancingStoreButtonClick();
+    void handleLovePosesStoreButtonClick();
+    void handleChallengesStoreButtonClick();
+    /// Opens `tab` by its button's handler.
+    void openTab(LevelPackSelection tab);
+
     /// Marks the template special and loads it through a transition.
     void loadSpecialLevel(Level* levelPrefab);
     /// Goes on with the main levels.
@@ -72,6 +93,15 @@ public:
     void showExclamationMark(engine::SceneObject& button);
 
     static void describe(engine::TypeBuilder<UIStore>& type);
+
+protected:
+    engine::Routine startScreen() override;
+
+private:
+    void selectTab(UIStorePanel* panel, ExpandableTabButton* button);
+    void markTabButtons();
+    void hideTabButtons();
+    engine::Routine clearMarksAfterDelay();
 };
 
 }  // namespace posegame

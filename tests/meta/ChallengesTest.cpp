@@ -59,6 +59,8 @@ protected:
         game->storeUiPrefab =
             world.service<engine::AssetLibrary>().loadTemplate("ui/store").getComponent<UIStore>();
         challenges = ChallengesLevelPackManager::Instance.get();
+        // Without its screen a due VIP reward moves on to the next level, as these tests expect.
+        game->rewardUiPrefab.reset();
         world.frames(70);
         return *game;
     }

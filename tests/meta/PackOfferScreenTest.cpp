@@ -131,7 +131,7 @@ TEST_F(PackOfferScreenTest, ClaimingOpensTheStoreOnTheTabWhichClaimsAtOnceWithou
     world.frames(40);
     screen.handleClaimClick();
     screen.handleClaimClick();
-    world.frames(2);  // the placement answers in the frame after
+    world.frames(1);  // the placement answers in the frame after; the store starts in the next
     auto* store = dynamic_cast<UIStore*>(game.getUi());
     ASSERT_NE(store, nullptr);
     EXPECT_EQ(store->levelPackSelection, Tab::PoleDancing);

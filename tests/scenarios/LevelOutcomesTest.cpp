@@ -36,6 +36,19 @@ protected:
         return screen ? screen->name() : "";
     }
 
+    /// A VIP track of one reward (level template "Reward Level"), due once the level number
+    /// passes `requiredLevel`; it takes its reward when the game starts.
+    RewardManager& makeTrack(int requiredLevel) {
+        auto& rewards = world.createObject("Rewards").addComponent<RewardManager>();
+        LevelDefinitionList& list = makeList("Reward List", {}, &rewards.transform());
+        auto& due =
+            world.createObject("Reward 1", &list.transform()).addComponent<RewardDefinition>();
+        due.levelPrefab = &makeTemplate("Reward Level");
+        due.requiredLevelIndex = requiredLevel;
+        rewards.levelDefinitionList = &list;
+        return rewards;
+    }
+
     RecordingSink* sink = nullptr;
 };
 
@@ -110,13 +123,9 @@ TEST_F(LevelOutcomesTest, CompletingShowsTheCompleteScreenOverTheLevelAndAdvanci
 }
 
 TEST_F(LevelOutcomesTest, AdvancingWithADueVipRewardShowsTheRewardScreenWithoutALevel) {
+    RewardManager& rewards = makeTrack(2);
     GameManager& game = startAt(3);
     game.rewardUiPrefab = &makeTemplate<VIPRewardUI>("Reward");
-    auto& rewards = world.createObject("Rewards").addComponent<RewardManager>();
-    auto& due =
-        world.createObject("Reward 1", &rewards.transform()).addComponent<RewardDefinition>();
-    due.requiredLevelIndex = 2;
-    rewards.rewards.emplace_back(&due);
 
     game.handleAdvanceLevel(true, true, true, false);
     EXPECT_EQ(screenName(game), "Reward(Clone)");
@@ -131,12 +140,8 @@ TEST_F(LevelOutcomesTest, AdvancingWithADueVipRewardShowsTheRewardScreenWithoutA
 }
 
 TEST_F(LevelOutcomesTest, ADueVipRewardWithoutItsTemplateLeavesTheLevelAndMovesOn) {
+    makeTrack(2);
     GameManager& game = startAt(3);
-    auto& rewards = world.createObject("Rewards").addComponent<RewardManager>();
-    auto& due =
-        world.createObject("Reward 1", &rewards.transform()).addComponent<RewardDefinition>();
-    due.requiredLevelIndex = 2;
-    rewards.rewards.emplace_back(&due);
     Level* played = game.getLoadedLevel();
 
     game.showRewardUi();

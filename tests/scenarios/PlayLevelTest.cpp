@@ -1,6 +1,6 @@
 // A whole starter level played through the real input path: the game scene and the level
 // templates from content/, a finger dragged across the screen, the completion step and the
-// game controller taking over, and the next level loading.
+// game controller taking over, the VIP screen, and the next level loading.
 
 #include "engine/assets/AssetLibrary.h"
 #include "engine/image/RenderRequests.h"
@@ -11,6 +11,7 @@
 #include "gameplay/guidepoints/IKGuidePoint.h"
 #include "gameplay/hints/GuidePointSprite.h"
 #include "gameplay/progress/IKProgressProvider.h"
+#include "meta/rewards/VIPRewardUI.h"
 #include "shell/screens/UIComplete.h"
 #include "shell/screens/UIGameplay.h"
 #include "tests/gameplay/LevelFixture.h"
@@ -84,10 +85,18 @@ TEST_F(PlayLevelTest, DraggingTheHandToItsGoalCompletesTheLevelAndTheNextOneLoad
     EXPECT_TRUE(level->finished);
     EXPECT_EQ(game->getLoadedLevel(), level);  // the level stays behind the screen
 
+    engine::Ref<BlendShapeLevel> won(level);
     game->getUi()->handleAdvanceLevelClick();
     world.frames(2);
+    // The shipped VIP track's first reward is due from level 2 on: its screen comes first,
+    // and no thanks goes on with the next level.
+    auto* vip = dynamic_cast<VIPRewardUI*>(game->getUi());
+    ASSERT_NE(vip, nullptr);
+    world.frames(125);
+    vip->handleNoThanksClick();
+    world.frames(2);
     ASSERT_NE(game->getLoadedLevel(), nullptr);
-    EXPECT_NE(game->getLoadedLevel(), level);
+    EXPECT_FALSE(won);  // unloaded (the next one may take its place in memory)
     EXPECT_EQ(dynamic_cast<BlendShapeLevel*>(game->getLoadedLevel())->title, "Lean to the side");
     EXPECT_EQ(game->levelIndex, 2);
     EXPECT_EQ(prefs().getInt("LevelIndex", -1), 2);
