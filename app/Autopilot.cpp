@@ -128,6 +128,13 @@ void Autopilot::update() {
                         options.secondsPerLevel));
         finish(Outcome::Failed);
     }
+    // A screen that replaced the level (the store, an offer) and never leads anywhere.
+    if (!level_ && screen_ &&
+        time().unscaledTime() - screenShownRealTime_ > options.secondsPerLevel) {
+        say(fmt::format("the {} screen led nowhere within {:.0f} s: giving up", screen_->typeName(),
+                        options.secondsPerLevel));
+        finish(Outcome::Failed);
+    }
 }
 
 void Autopilot::watchLevel() {
@@ -212,6 +219,7 @@ void Autopilot::watchScreen() {
         return;
     }
     screen_ = current;
+    screenShownRealTime_ = time().unscaledTime();
     if (dynamic_cast<posegame::UIComplete*>(current)) {
         if (level_ && !level_->isSpecialLevel) {
             ++completedLevels_;

@@ -51,7 +51,8 @@ public:
         int levels = 0;
         /// Orders the handles and the directions tried.
         uint32_t seed = 1;
-        /// Game seconds a level may take before the run gives up.
+        /// Seconds a level, or a screen that replaced the level, may take before the run
+        /// gives up.
         float secondsPerLevel = 180;
         /// When set, a picture of the main camera and the screens is saved here for every
         /// solved step ("level-001-step-1.png"...).
@@ -152,6 +153,8 @@ private:
     int stepStartFrame_ = 0;
     int stepsSolvedInLevel_ = 0;  // numbers the pictures of --shots
     engine::Ref<posegame::UIManager> screen_;
+    /// Real time at which screen_ became the current screen.
+    double screenShownRealTime_ = 0;
     engine::Ref<posegame::UIManager> tappedScreen_;
     bool awaitingNextLevel_ = false;
     bool triedAdButtons_ = false;
