@@ -18,12 +18,6 @@ namespace {
 
 constexpr int kButtonTextSearchDepth = 5;
 
-void setShown(SpeechBubble* bubble, bool shown) {
-    if (bubble) {
-        bubble->sceneObject().setActive(shown);
-    }
-}
-
 void setButtonText(engine::Button* button, SpeechBubble* reply) {
     if (!button || !reply || !reply->text) {
         return;
@@ -76,12 +70,12 @@ void SpeechCutScene::awake() {
 
 void SpeechCutScene::start() {
     for (const auto& line : hisSpeechBubbles) {
-        setShown(line.get(), false);
+        TransformUtils::setShown(line.get(), false);
     }
     for (const auto& reply : herSpeechBubbles) {
-        setShown(reply.get(), false);
+        TransformUtils::setShown(reply.get(), false);
     }
-    setShown(hisTypingSpeechBubble.get(), false);
+    TransformUtils::setShown(hisTypingSpeechBubble.get(), false);
     setButtonsShown(false);
     advanceHisSpeech();
 }
@@ -99,12 +93,12 @@ engine::Routine SpeechCutScene::showHisLine() {
     engine::Ref<SpeechBubble> typing = hisTypingSpeechBubble;
     if (SpeechBubble* shown = typing.get()) {
         shown->transform().setPosition(bubble->transform().position());
-        setShown(shown, true);
+        TransformUtils::setShown(shown, true);
     }
     co_await engine::seconds(kTypingDuration);
-    setShown(typing.get(), false);
+    TransformUtils::setShown(typing.get(), false);
     engine::Ref<SpeechBubble> kept = bubble;
-    setShown(kept.get(), true);
+    TransformUtils::setShown(kept.get(), true);
     if (2 * line + 1 < static_cast<int>(herSpeechBubbles.size())) {
         offerReplies(line);
     }
@@ -133,7 +127,7 @@ void SpeechCutScene::advanceHerSpeech(int choice) {
 }
 
 engine::Routine SpeechCutScene::showHerReply(int choice) {
-    setShown(herReply(choice + 2 * currentSpeechIndex), true);
+    TransformUtils::setShown(herReply(choice + 2 * currentSpeechIndex), true);
     co_await engine::seconds(kReplyDuration);
     ++currentSpeechIndex;
     advanceHisSpeech();

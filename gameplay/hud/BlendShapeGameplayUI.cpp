@@ -40,17 +40,6 @@ constexpr float kTitleFadeInDuration = 0.25f;
 constexpr float kTitleFadeOutDuration = 0.5f;
 constexpr float kThumbnailFadeInDuration = 0.25f;
 
-template <class T>
-void setShown(const engine::Ref<T>& part, bool shown) {
-    if (T* found = part.get()) {
-        if constexpr (std::is_same_v<T, engine::SceneObject>) {
-            found->setActive(shown);
-        } else {
-            found->sceneObject().setActive(shown);
-        }
-    }
-}
-
 ZORAManager* adapter() {
     return ZORAManager::instance.get();
 }
@@ -91,10 +80,10 @@ void BlendShapeGameplayUI::awake() {
         updateGuidePoints(*level);
     }
     if (!isAdReady(kContinuePlacement)) {
-        setShown(continueButton, false);
+        TransformUtils::setShown(continueButton, false);
     }
-    setShown(continueTip, false);
-    setShown(skipButton, false);
+    TransformUtils::setShown(continueTip, false);
+    TransformUtils::setShown(skipButton, false);
 }
 
 void BlendShapeGameplayUI::onEnable() {
@@ -108,7 +97,7 @@ void BlendShapeGameplayUI::onEnable() {
             }
         });
     }
-    setShown(mainPanelRoot, true);
+    TransformUtils::setShown(mainPanelRoot, true);
     if (ZORAManager* publisher = adapter()) {
         publisher->ShowAdBanner();
     }
@@ -117,7 +106,7 @@ void BlendShapeGameplayUI::onEnable() {
 
 engine::Routine BlendShapeGameplayUI::showContinueTipAfterDelay() {
     co_await engine::seconds(kContinueTipDelay);
-    setShown(continueTip, true);
+    TransformUtils::setShown(continueTip, true);
 }
 
 void BlendShapeGameplayUI::start() {
@@ -128,19 +117,19 @@ void BlendShapeGameplayUI::start() {
     }
     Level* level = flow ? flow->getLoadedLevel() : nullptr;
     if (level && level->isSpecialLevel) {
-        setShown(storyButton, false);
+        TransformUtils::setShown(storyButton, false);
         if (level->specialLevelPackName == kStoryPackName) {
-            setShown(settingsButton, false);
-            setShown(restartButton, false);
+            TransformUtils::setShown(settingsButton, false);
+            TransformUtils::setShown(restartButton, false);
         }
     }
     if (flagSet(&FeatureFlags::showDebugLevelNavigationButtons)) {
-        setShown(debugNavigationLeftButton, true);
-        setShown(debugNavigationRightButton, true);
-        setShown(debugNavigationCutSceneRightButton, true);
+        TransformUtils::setShown(debugNavigationLeftButton, true);
+        TransformUtils::setShown(debugNavigationRightButton, true);
+        TransformUtils::setShown(debugNavigationCutSceneRightButton, true);
     }
     if (!isAdReady(kStoryPlacement)) {
-        setShown(storyButton, false);
+        TransformUtils::setShown(storyButton, false);
     }
     if (isFreeChannel()) {
         startRoutine(showMetaButtonsAfterDelay());
@@ -149,9 +138,9 @@ void BlendShapeGameplayUI::start() {
 
 engine::Routine BlendShapeGameplayUI::showMetaButtonsAfterDelay() {
     co_await engine::seconds(kFreeChannelButtonsDelay);
-    setShown(storyButton, true);
-    setShown(vipButton, true);
-    setShown(storeButton, true);
+    TransformUtils::setShown(storyButton, true);
+    TransformUtils::setShown(vipButton, true);
+    TransformUtils::setShown(storeButton, true);
 }
 
 GuidePointSprite* BlendShapeGameplayUI::getGuidePointSprite() const {
@@ -233,7 +222,7 @@ void BlendShapeGameplayUI::addMessageFeedbackTexts(BlendShapeLevel& level) {
 
 void BlendShapeGameplayUI::showLevelThumbnail(BlendShapeLevel& level) {
     engine::Image* container = levelThumbnailContainer.get();
-    setShown(levelThumbnailContainer, false);
+    TransformUtils::setShown(levelThumbnailContainer, false);
     if (engine::Text* title = titleText.get()) {
         title->setColor(engine::Color::white());
     }
@@ -309,7 +298,7 @@ void BlendShapeGameplayUI::showContinueButton(ContinueButtonBehavior* behavior,
         if (!isAdReady(kContinuePlacement)) {
             return;
         }
-        setShown(skipButton, false);
+        TransformUtils::setShown(skipButton, false);
         target = continueButton.get();
     }
     if (!target) {
@@ -335,13 +324,13 @@ void BlendShapeGameplayUI::slideIn(engine::Button& target) {
 }
 
 void BlendShapeGameplayUI::hideContinueButton() {
-    setShown(continueTip, false);
-    setShown(skipButton, false);
+    TransformUtils::setShown(continueTip, false);
+    TransformUtils::setShown(skipButton, false);
 }
 
 void BlendShapeGameplayUI::hideVipButton() {
     if (!isFreeChannel()) {
-        setShown(vipButton, false);
+        TransformUtils::setShown(vipButton, false);
     }
 }
 
@@ -357,12 +346,12 @@ engine::Routine BlendShapeGameplayUI::hideVipButtonAfter(float delay) {
 void BlendShapeGameplayUI::hideStoryButton() {
     GameFlow* flow = controller();
     if (!isFreeChannel() && flow && flow->getLevelIndex() <= kLastLevelWithoutStory) {
-        setShown(storyButton, false);
+        TransformUtils::setShown(storyButton, false);
     }
 }
 
 void BlendShapeGameplayUI::handleStartButtonClicked() {
-    setShown(mainPanelRoot, false);
+    TransformUtils::setShown(mainPanelRoot, false);
     if (ZORAManager* publisher = adapter()) {
         publisher->OnTjStartLevel();
     }

@@ -22,12 +22,6 @@ constexpr int kCrateSearchDepth = 5;
 constexpr int kFinishLineSearchDepth = 15;
 constexpr float kNoCrateZ = -1;
 
-void setShown(const engine::Ref<engine::SceneObject>& object, bool shown) {
-    if (engine::SceneObject* found = object.get()) {
-        found->setActive(shown);
-    }
-}
-
 }  // namespace
 
 void CrateChallengeLevel::awake() {
@@ -55,7 +49,7 @@ void CrateChallengeLevel::showCharacter(int layoutIndex) {
     bool girlsTurn = layoutIndex % 2 == 1;
     // Only the other one is switched off: switched off and on again, the shown one would
     // wake before the rest of the level, its steps before the level's other steps.
-    setShown(girlsTurn ? man : girl, false);
+    TransformUtils::setShown(girlsTurn ? man : girl, false);
     engine::SceneObject* shown = girlsTurn ? girl.get() : man.get();
     if (!shown) {
         engine::Log::error("CrateChallengeLevel '" + name() + "': no " +

@@ -9,6 +9,7 @@
 #include "publisher/adapter/ZORAManager.h"
 #include "shell/feedback/AudioManager.h"
 #include "shell/screens/GameFlow.h"
+#include "shell/utils/TransformUtils.h"
 
 namespace posegame {
 
@@ -19,12 +20,6 @@ using Tab = UIStore::LevelPackSelection;
 constexpr const char* kMoreToExplore = "更多姿势等你探索!";
 constexpr const char* kUnlockThreeDances = "解锁后续\n3个舞蹈!";
 constexpr const char* kFailPlaque = "game_fail";
-
-void setShown(engine::Component* component, bool shown) {
-    if (component) {
-        component->sceneObject().setActive(shown);
-    }
-}
 
 void setInteractable(const engine::Ref<engine::Button>& button, bool interactable) {
     if (engine::Button* found = button.get()) {
@@ -108,8 +103,8 @@ void SpecialLevelAdUI::showOffer(const Offer& offer) {
         }
     }
     if (offer.playInsteadOfClaim) {
-        setShown(claimButton.get(), false);
-        setShown(playButton.get(), true);
+        TransformUtils::setShown(claimButton.get(), false);
+        TransformUtils::setShown(playButton.get(), true);
     }
     if (offer.latinMusic) {
         if (AudioManager* audio = AudioManager::Instance.get()) {
@@ -141,7 +136,7 @@ engine::Routine SpecialLevelAdUI::startScreen() {
     }
     ZORAManager* publisher = ZORAManager::instance.get();
     if (!arePackPlacementsReady(publisher)) {
-        setShown(playButton.get(), false);
+        TransformUtils::setShown(playButton.get(), false);
     }
     if (isOppoChannel(publisher)) {
         showPlaque(publisher, kFailPlaque, true);

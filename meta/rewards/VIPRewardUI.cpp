@@ -15,6 +15,7 @@
 #include "publisher/adapter/ZORAManager.h"
 #include "shell/feedback/AudioManager.h"
 #include "shell/screens/GameFlow.h"
+#include "shell/utils/TransformUtils.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,12 +28,6 @@ namespace {
 /// Float noise of a fraction times 100 (0.3f × 100 is a little above 30) must not round a
 /// whole percentage up.
 constexpr float kPercentNoise = 0.001f;
-
-void setShown(engine::Component* component, bool shown) {
-    if (component) {
-        component->sceneObject().setActive(shown);
-    }
-}
 
 void sendRewardStatistic(const char* placement) {
     if (ZORAManager* publisher = ZORAManager::instance.get()) {
@@ -76,7 +71,7 @@ engine::Routine VIPRewardUI::startScreen() {
     }
     float from = track->previousRewardPercentage / RewardManager::kFullPercentage;
     float to = std::min(1.0f, track->currentRewardPercentage / RewardManager::kFullPercentage);
-    setShown(vipSceneImage.get(), false);
+    TransformUtils::setShown(vipSceneImage.get(), false);
     if (engine::Text* text = unlockedText.get()) {
         text->setText("");
     }
@@ -112,10 +107,10 @@ engine::Routine VIPRewardUI::startScreen() {
 
     ZORAManager* publisher = ZORAManager::instance.get();
     if (!isReady(publisher, kClaimPlacement)) {
-        setShown(claimButton.get(), false);
+        TransformUtils::setShown(claimButton.get(), false);
     }
     if (!isReady(publisher, kBoostPlacement)) {
-        setShown(boostPercentageButton.get(), false);
+        TransformUtils::setShown(boostPercentageButton.get(), false);
     }
     if (isOppoChannel(publisher)) {
         showPlaque(publisher, kInterstitial, true);
@@ -134,9 +129,9 @@ void VIPRewardUI::showCount(float value, float to) {
 
 void VIPRewardUI::showButtons(float to) {
     bool full = to >= 1;
-    setShown(claimButton.get(), full);
-    setShown(boostPercentageButton.get(), !full && !avoidShowingPercentageBoost);
-    setShown(noThanksButton.get(), false);
+    TransformUtils::setShown(claimButton.get(), full);
+    TransformUtils::setShown(boostPercentageButton.get(), !full && !avoidShowingPercentageBoost);
+    TransformUtils::setShown(noThanksButton.get(), false);
 }
 
 engine::Routine VIPRewardUI::offerNoThanksAfterDelay(float to) {
@@ -146,7 +141,7 @@ engine::Routine VIPRewardUI::offerNoThanksAfterDelay(float to) {
         co_return;
     }
     if (full || !avoidShowingPercentageBoost) {
-        setShown(noThanksButton.get(), true);
+        TransformUtils::setShown(noThanksButton.get(), true);
     } else {
         moveOn();  // a boosted screen still short of 100 %: no interstitial
     }

@@ -18,22 +18,11 @@
 #include "shell/level/UnlockableItemModel.h"
 #include "shell/screens/CompletionUICustomization.h"
 #include "shell/screens/GameFlow.h"
+#include "shell/utils/TransformUtils.h"
 
 namespace posegame {
 
 namespace {
-
-void setShown(engine::Component* component, bool shown) {
-    if (component) {
-        component->sceneObject().setActive(shown);
-    }
-}
-
-void setShown(engine::SceneObject* object, bool shown) {
-    if (object) {
-        object->setActive(shown);
-    }
-}
 
 void destroyButton(engine::Ref<engine::Button>& button) {
     if (engine::Button* found = button.get()) {
@@ -76,15 +65,15 @@ engine::Routine BlendShapeCompleteUI::startScreen() {
             destroyButton(storeButton);
             destroyButton(storyButton);
             if (level->isSpecialLevel && ChallengesLevelPackManager::isChallengeLevel(*level)) {
-                setShown(exitButtonPanel.get(), true);
-                setShown(replayButton.get(), false);
+                TransformUtils::setShown(exitButtonPanel.get(), true);
+                TransformUtils::setShown(replayButton.get(), false);
             }
         }
         applyLevelCustomization(level);
         offerMultiplier(*flow, level, progressShown);
     }
     if (!publisher || !publisher->CheckAdReady(kStoryPlacement)) {
-        setShown(storyButton.get(), false);
+        TransformUtils::setShown(storyButton.get(), false);
     }
     if (isOppoChannel(publisher)) {
         showPlaque(publisher, kWinPlacement, true);
@@ -103,14 +92,14 @@ void BlendShapeCompleteUI::advanceLevelIndex(GameFlow& flow, const Level* level,
     } else {
         allowAddingCurrency = false;
         if (loveStory) {
-            setShown(replayButton.get(), false);
+            TransformUtils::setShown(replayButton.get(), false);
             if (level->levelIndex > 1) {
                 flow.setRequireAdWhenNavigatingToNextLevel(false);
             }
         }
     }
     if (!flagOn(&FeatureFlags::showReplayButton)) {
-        setShown(replayButton.get(), false);
+        TransformUtils::setShown(replayButton.get(), false);
     }
     if (replayedLevel) {
         allowAddingCurrency = false;  // a replayed level pays no coins
@@ -118,11 +107,11 @@ void BlendShapeCompleteUI::advanceLevelIndex(GameFlow& flow, const Level* level,
 }
 
 void BlendShapeCompleteUI::resetPanels() {
-    setShown(exitButtonPanel.get(), false);
-    setShown(continueButton.get(), true);
-    setShown(claimButton.get(), false);
-    setShown(unlockedItemPanel.get(), false);
-    setShown(progressionPanel.get(), false);
+    TransformUtils::setShown(exitButtonPanel.get(), false);
+    TransformUtils::setShown(continueButton.get(), true);
+    TransformUtils::setShown(claimButton.get(), false);
+    TransformUtils::setShown(unlockedItemPanel.get(), false);
+    TransformUtils::setShown(progressionPanel.get(), false);
 }
 
 UnlockableItemModel* BlendShapeCompleteUI::findUnlockable(
@@ -182,8 +171,8 @@ void BlendShapeCompleteUI::showCircles(ProgressionPanel& panel, const Unlockable
 }
 
 bool BlendShapeCompleteUI::showUnlock(UnlockableItemModel& item) {
-    setShown(storeButton.get(), false);
-    setShown(storyButton.get(), false);
+    TransformUtils::setShown(storeButton.get(), false);
+    TransformUtils::setShown(storyButton.get(), false);
     if (flagOn(&FeatureFlags::adAfterUnlock)) {
         showAdOnStart = false;
     }
@@ -195,10 +184,10 @@ bool BlendShapeCompleteUI::showUnlock(UnlockableItemModel& item) {
     if (engine::SceneObject* reward = item.itemPrefab.get()) {
         world().service<engine::AssetLibrary>().instantiate(*reward, engine::Vec3(0),
                                                             engine::math::kIdentity, &transform());
-        setShown(continueButton.get(), false);
-        setShown(claimButton.get(), true);
-        setShown(progressionPanel.get(), false);
-        setShown(unlockedItemPanel.get(), true);
+        TransformUtils::setShown(continueButton.get(), false);
+        TransformUtils::setShown(claimButton.get(), true);
+        TransformUtils::setShown(progressionPanel.get(), false);
+        TransformUtils::setShown(unlockedItemPanel.get(), true);
     }
     if (AudioManager* audio = AudioManager::Instance.get()) {
         audio->play("ChestUnlock");
@@ -224,8 +213,8 @@ void BlendShapeCompleteUI::offerMultiplier(GameFlow& flow, const Level* level, b
         return;
     }
     allowAddingCurrency = false;  // the multiplier grants the coins itself
-    setShown(continueButton.get(), false);
-    setShown(claimButton.get(), false);
+    TransformUtils::setShown(continueButton.get(), false);
+    TransformUtils::setShown(claimButton.get(), false);
     currencyMultiplier->sceneObject().setActive(true);
 }
 

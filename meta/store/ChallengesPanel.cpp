@@ -8,6 +8,7 @@
 #include "meta/store/UIStore.h"
 #include "meta/store/UIStoreButton.h"
 #include "publisher/adapter/ZORAManager.h"
+#include "shell/utils/TransformUtils.h"
 
 namespace posegame {
 
@@ -15,12 +16,6 @@ namespace {
 
 constexpr float kCrateButtonScale = 1.5f;
 constexpr int kCrateLevelsBeforeCheckmark = 5;
-
-void setShown(engine::Component* component, bool shown) {
-    if (component) {
-        component->sceneObject().setActive(shown);
-    }
-}
 
 void wire(engine::Button* button, engine::Ref<ChallengesPanel> panel,
           void (ChallengesPanel::*handler)()) {
@@ -55,7 +50,7 @@ void ChallengesPanel::start() {
     // advertised it (or it was played).
     bool squidReached = challenges && (challenges->wasSquidChallengeAdvertised ||
                                        challenges->squidChallengeUnlocked);
-    setShown(squid, squidReached);
+    TransformUtils::setShown(squid, squidReached);
     if (challenges) {
         challenges->setChallengeTypeInFocus(ChallengeType::Crate);
     }
@@ -80,8 +75,8 @@ void ChallengesPanel::setStorePanelActive(bool active) {
 }
 
 void ChallengesPanel::refresh() {
-    setShown(claimButton.get(), false);
-    setShown(playButton.get(), false);
+    TransformUtils::setShown(claimButton.get(), false);
+    TransformUtils::setShown(playButton.get(), false);
     if (UIStore* store = uiStore.get()) {
         store->setRewardScenePrefab(nullptr);
     }
@@ -103,7 +98,7 @@ void ChallengesPanel::refresh() {
         if (engine::SceneObject* tip = LockTip.get()) {
             tip->setActive(publisher && publisher->GetChannel("huawei"));
         }
-        setShown(claimButton.get(), false);
+        TransformUtils::setShown(claimButton.get(), false);
     }
 }
 
@@ -120,7 +115,8 @@ void ChallengesPanel::showCrateInFocus(ChallengesLevelPackManager& challenges) {
             crate->setShowCheckmarkIcon(true);
         }
     }
-    setShown(challenges.crateChallengeUnlocked ? playButton.get() : claimButton.get(), true);
+    TransformUtils::setShown(
+        challenges.crateChallengeUnlocked ? playButton.get() : claimButton.get(), true);
     if (store) {
         store->setRewardScenePrefab(crateRewardScenePrefab.get());
     }

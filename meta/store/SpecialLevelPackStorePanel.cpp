@@ -9,6 +9,7 @@
 #include "meta/store/UIStore.h"
 #include "meta/store/UIStoreButton.h"
 #include "publisher/adapter/ZORAManager.h"
+#include "shell/utils/TransformUtils.h"
 
 #include <algorithm>
 
@@ -17,12 +18,6 @@ namespace posegame {
 namespace {
 
 using State = UIStoreButton::StoreButtonState;
-
-void setShown(const engine::Ref<engine::Button>& button, bool shown) {
-    if (engine::Button* found = button.get()) {
-        found->sceneObject().setActive(shown);
-    }
-}
 
 /// Every placement a pack's claim may play is ready.
 bool areClaimPlacementsReady() {
@@ -118,19 +113,19 @@ void SpecialLevelPackStorePanel::setUpButton(UIStoreButton& button, int index) {
 }
 
 void SpecialLevelPackStorePanel::showClaimOrPlay() {
-    setShown(claimButton, false);
-    setShown(playButton, false);
+    TransformUtils::setShown(claimButton, false);
+    TransformUtils::setShown(playButton, false);
     const SpecialLevelPackManager* pack = manager.get();
     int count = pack ? pack->levelCount() : 0;
     int claimed = latestClaimedAvailableRewardIndex;
     int unclaimed = latestUnclaimedAvailableRewardIndex;
     if (claimed < unclaimed && unclaimed < count) {
-        setShown(claimButton, true);
+        TransformUtils::setShown(claimButton, true);
         if (engine::Button* button = claimButton.get()) {
             wiggleButton(*button);
         }
     } else if (claimed >= 0 && claimed < count - 1) {
-        setShown(playButton, true);
+        TransformUtils::setShown(playButton, true);
         int latest = latestLevelIndex();
         if (latest >= 0 && latest < static_cast<int>(buttons.size())) {
             if (UIStoreButton* button = buttons[static_cast<size_t>(latest)].get()) {
@@ -139,7 +134,7 @@ void SpecialLevelPackStorePanel::showClaimOrPlay() {
         }
     }
     if (!areClaimPlacementsReady() || claimed >= count - 1) {
-        setShown(claimButton, false);
+        TransformUtils::setShown(claimButton, false);
     }
 }
 

@@ -28,12 +28,6 @@ namespace {
 
 constexpr int kExclamationMarkSearchDepth = 3;
 
-void setShown(engine::Component* component, bool shown) {
-    if (component) {
-        component->sceneObject().setActive(shown);
-    }
-}
-
 bool hasMark(const SpecialLevelPackManager* pack) {
     return pack && pack->exclamationMark;
 }
@@ -82,25 +76,25 @@ void UIStore::hideTabButtons() {
     const SpecialLevelPackManager* lovePoses = LovePosesLevelPackManager::Instance.get();
     const SpecialLevelPackManager* coupleDancing = CoupleDancingLevelPackManager::Instance.get();
     if (!allowsShowing(poleDancing)) {
-        setShown(poleDancingStoreButton.get(), false);
+        TransformUtils::setShown(poleDancingStoreButton.get(), false);
     }
     const FeatureFlags* flags = FeatureFlags::Instance.get();
     if (flags && flags->lessNoisyStore) {
         if (!allowsShowing(lovePoses)) {
-            setShown(lovePosesStoreButton.get(), false);
+            TransformUtils::setShown(lovePosesStoreButton.get(), false);
         }
         if (!allowsShowing(coupleDancing)) {
-            setShown(coupleDancingStoreButton.get(), false);
+            TransformUtils::setShown(coupleDancingStoreButton.get(), false);
         }
     }
     const GameFlow* flow = game.get();
     if (flow && flow->shouldHideObjectionableContent()) {
-        setShown(poleDancingStoreButton.get(), false);
+        TransformUtils::setShown(poleDancingStoreButton.get(), false);
     }
     ZORAManager* publisher = ZORAManager::instance.get();
     if (!publisher || !publisher->IsShowStoryAndLoveModel()) {
-        setShown(lovePosesStoreButton.get(), false);
-        setShown(coupleDancingStoreButton.get(), false);
+        TransformUtils::setShown(lovePosesStoreButton.get(), false);
+        TransformUtils::setShown(coupleDancingStoreButton.get(), false);
     }
 }
 
@@ -170,7 +164,7 @@ void UIStore::selectTab(UIStorePanel* panel, ExpandableTabButton* button) {
                                          lovePosesStoreButton.get(), challengesStoreButton.get(),
                                          coupleDancingStoreButton.get()};
     for (UIStorePanel* each : panels) {
-        setShown(each, false);
+        TransformUtils::setShown(each, false);
     }
     for (ExpandableTabButton* each : tabButtons) {
         if (each) {
@@ -229,16 +223,16 @@ engine::SceneObject* UIStore::setRewardScenePrefab(engine::SceneObject* rewardSc
         world().destroy(*shown);
     }
     currentRewardScene.reset();
-    setShown(rewardSceneImage.get(), false);
+    TransformUtils::setShown(rewardSceneImage.get(), false);
     if (!rewardScenePrefab) {
         return nullptr;
     }
-    setShown(rewardSilhouetteImage.get(), false);
-    setShown(rewardSilhouetteOutlineImage.get(), false);
+    TransformUtils::setShown(rewardSilhouetteImage.get(), false);
+    TransformUtils::setShown(rewardSilhouetteOutlineImage.get(), false);
     engine::SceneObject& scene = world().service<engine::AssetLibrary>().instantiate(
         *rewardScenePrefab, engine::Vec3(0), engine::math::kIdentity, &transform());
     currentRewardScene = &scene;
-    setShown(rewardSceneImage.get(), true);
+    TransformUtils::setShown(rewardSceneImage.get(), true);
     return &scene;
 }
 

@@ -3,16 +3,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "publisher/adapter/ZORAManager.h"
+#include "shell/utils/TransformUtils.h"
 
 namespace posegame {
 
 namespace {
-
-void setShown(const engine::Ref<engine::Image>& image, bool shown) {
-    if (engine::Image* found = image.get()) {
-        found->sceneObject().setActive(shown);
-    }
-}
 
 bool isShown(const engine::Ref<engine::Image>& image) {
     const engine::Image* found = image.get();
@@ -38,49 +33,49 @@ bool isAnyPackPlacementReady() {
 void UIStoreButton::setButtonState(StoreButtonState state) {
     for (const engine::Ref<engine::Image>* image :
          {&availableImage, &unlockedAndUnclaimedImage, &lockedImage, &levelImage}) {
-        setShown(*image, false);
+        TransformUtils::setShown(*image, false);
     }
-    setShown(checkmarkImage, !isShown(lockImage));
+    TransformUtils::setShown(checkmarkImage, !isShown(lockImage));
     bool takesClicks = state != StoreButtonState::Unavailable;
     if (engine::Button* own = button.get()) {
         own->setInteractable(takesClicks);
     }
     switch (state) {
         case StoreButtonState::AvailableAndSelected:
-            setShown(availableImage, true);
-            setShown(levelImage, true);
-            setShown(checkmarkImage, false);
+            TransformUtils::setShown(availableImage, true);
+            TransformUtils::setShown(levelImage, true);
+            TransformUtils::setShown(checkmarkImage, false);
             break;
         case StoreButtonState::AvailableAndUnselected:
-            setShown(unlockedAndUnclaimedImage, true);
-            setShown(levelImage, true);
+            TransformUtils::setShown(unlockedAndUnclaimedImage, true);
+            TransformUtils::setShown(levelImage, true);
             break;
         case StoreButtonState::AvailableAndGrayedOut:
-            setShown(levelImage, true);
-            setShown(unlockedAndUnclaimedImage, true);
-            setShown(checkmarkImage, false);
+            TransformUtils::setShown(levelImage, true);
+            TransformUtils::setShown(unlockedAndUnclaimedImage, true);
+            TransformUtils::setShown(checkmarkImage, false);
             break;
         case StoreButtonState::Unavailable:
-            setShown(lockedImage, true);
+            TransformUtils::setShown(lockedImage, true);
             break;
     }
 }
 
 void UIStoreButton::setShowVideoAdIcon(bool show) {
     if (isAnyPackPlacementReady()) {
-        setShown(lockImage, show);
+        TransformUtils::setShown(lockImage, show);
         if (show) {
-            setShown(checkmarkImage, false);
+            TransformUtils::setShown(checkmarkImage, false);
         }
     } else if (show) {
-        setShown(checkmarkImage, false);
+        TransformUtils::setShown(checkmarkImage, false);
     } else {
-        setShown(lockImage, false);
+        TransformUtils::setShown(lockImage, false);
     }
 }
 
 void UIStoreButton::setShowCheckmarkIcon(bool show) {
-    setShown(checkmarkImage, show);
+    TransformUtils::setShown(checkmarkImage, show);
 }
 
 void UIStoreButton::setSprite(const std::string& sprite) {

@@ -13,6 +13,7 @@
 #include "publisher/adapter/ZORAManager.h"
 #include "shell/screens/GameFlow.h"
 #include "shell/screens/UIManager.h"
+#include "shell/utils/TransformUtils.h"
 #include "shell/utils/UIUtils.h"
 
 namespace posegame {
@@ -20,12 +21,6 @@ namespace posegame {
 namespace {
 
 using State = UIStoreButton::StoreButtonState;
-
-void setShown(engine::Component* component, bool shown) {
-    if (component) {
-        component->sceneObject().setActive(shown);
-    }
-}
 
 bool isReady(const char* placement) {
     ZORAManager* publisher = ZORAManager::instance.get();
@@ -93,9 +88,9 @@ void VIPStorePanel::setUpButton(RewardManager& track, int index) {
 }
 
 void VIPStorePanel::showActions(RewardManager& track) {
-    setShown(claimButton.get(), false);
-    setShown(playButton.get(), false);
-    setShown(boostButton.get(), false);
+    TransformUtils::setShown(claimButton.get(), false);
+    TransformUtils::setShown(playButton.get(), false);
+    TransformUtils::setShown(boostButton.get(), false);
     const RewardDefinition* due = track.getCurrentReward();
     float fraction = track.currentRewardPercentage / RewardManager::kFullPercentage;
     if (latestUnclaimedRewardIndex >= 0) {
@@ -109,7 +104,7 @@ void VIPStorePanel::showActions(RewardManager& track) {
         }
     } else if (due && fraction < 1) {
         // Only a due reward can be boosted: with none there is nothing to add to.
-        setShown(boostButton.get(), true);
+        TransformUtils::setShown(boostButton.get(), true);
         if (engine::Image* progress = boostButtonProgress.get()) {
             progress->setFillAmount(0);
             engine::tweens::fillAmount(world().service<engine::TweenManager>(), *progress, fraction,
@@ -122,14 +117,14 @@ void VIPStorePanel::showActions(RewardManager& track) {
         }
         selectedButtonIndex = -1;
     } else if (latestClaimedRewardIndex >= 0) {
-        setShown(playButton.get(), true);
+        TransformUtils::setShown(playButton.get(), true);
     }
     if (latestClaimedRewardIndex > kLastClaimedIndexWithBoost ||
         !isReady(VIPRewardUI::kBoostPlacement)) {
-        setShown(boostButton.get(), false);
+        TransformUtils::setShown(boostButton.get(), false);
     }
     if (!isReady(VIPRewardUI::kClaimPlacement)) {
-        setShown(claimButton.get(), false);
+        TransformUtils::setShown(claimButton.get(), false);
     }
 }
 
@@ -144,9 +139,9 @@ void VIPStorePanel::handleClaimedButtonClick(int index) {
     const RewardDefinition* reward = track ? track->getReward(index) : nullptr;
     selectedButtonIndex = index;
     if (reward) {
-        setShown(claimButton.get(), false);
-        setShown(playButton.get(), false);
-        setShown(boostButton.get(), false);
+        TransformUtils::setShown(claimButton.get(), false);
+        TransformUtils::setShown(playButton.get(), false);
+        TransformUtils::setShown(boostButton.get(), false);
     }
     if (reward && track->isRewardAvailable(index)) {
         if (uiStore) {
@@ -154,14 +149,14 @@ void VIPStorePanel::handleClaimedButtonClick(int index) {
             uiStore->setTitle(reward->title);
         }
         bool claimed = track->isRewardClaimed(index);
-        setShown(playButton.get(), claimed);
-        setShown(claimButton.get(), !claimed);
+        TransformUtils::setShown(playButton.get(), claimed);
+        TransformUtils::setShown(claimButton.get(), !claimed);
     } else if (uiStore) {
         uiStore->setRewardScenePrefab(nullptr);
         uiStore->setTitle(kUnreachedTitle);
     }
     if (!isReady(VIPRewardUI::kClaimPlacement)) {
-        setShown(claimButton.get(), false);
+        TransformUtils::setShown(claimButton.get(), false);
     }
 }
 

@@ -18,16 +18,6 @@
 
 namespace posegame {
 
-namespace {
-
-void setShown(const engine::Ref<engine::SceneObject>& object, bool shown) {
-    if (engine::SceneObject* found = object.get()) {
-        found->setActive(shown);
-    }
-}
-
-}  // namespace
-
 void ItemUI::start() {
     if (!allItemsController) {
         if (LoveStoryLevelPackManager* story = LoveStoryLevelPackManager::Instance.get()) {
@@ -73,10 +63,10 @@ void ItemUI::UpdateUI() {
     bool owned = item->DidPurchaseItem;
     bool rewarded = !owned && item->isRv;
     bool buyable = !owned && !rewarded && canPurchase(*item);
-    setShown(itemOwned, owned);
-    setShown(itemAvailableWithRV, rewarded);
-    setShown(itemAvailableWithCoin, buyable);
-    setShown(itemUnavailable, !owned && !rewarded && !buyable);
+    TransformUtils::setShown(itemOwned, owned);
+    TransformUtils::setShown(itemAvailableWithRV, rewarded);
+    TransformUtils::setShown(itemAvailableWithCoin, buyable);
+    TransformUtils::setShown(itemUnavailable, !owned && !rewarded && !buyable);
     if (owned) {
         showOwnedObject(*item);
     }
@@ -112,7 +102,7 @@ void ItemUI::Button_PurchaseItem() {
     }
     AllItemsController* controller = allItemsController.get();
     if (!controller || !controller->TryPurchaseItem(item->itemId)) {
-        setShown(notEnoughCoinsToastMessage, true);
+        TransformUtils::setShown(notEnoughCoinsToastMessage, true);
         startRoutine(hideToastLater());
         return;
     }
@@ -127,7 +117,7 @@ void ItemUI::Button_PurchaseItem() {
 
 engine::Routine ItemUI::hideToastLater() {
     co_await engine::seconds(kToastSeconds);
-    setShown(notEnoughCoinsToastMessage, false);
+    TransformUtils::setShown(notEnoughCoinsToastMessage, false);
 }
 
 void ItemUI::describe(engine::TypeBuilder<ItemUI>& type) {

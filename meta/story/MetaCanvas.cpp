@@ -42,17 +42,6 @@ int balance() {
     return coins ? coins->getCurrencyCount() : 0;
 }
 
-template <class T>
-void setShown(const engine::Ref<T>& part, bool shown) {
-    if (T* found = part.get()) {
-        if constexpr (std::is_same_v<T, engine::SceneObject>) {
-            found->setActive(shown);
-        } else {
-            found->sceneObject().setActive(shown);
-        }
-    }
-}
-
 }  // namespace
 
 void MetaCanvas::awake() {
@@ -75,10 +64,10 @@ void MetaCanvas::collectTiles() {
 
 void MetaCanvas::onEnable() {
     if (!isAdReady(kPlayPlacement)) {
-        setShown(playButton, false);
+        TransformUtils::setShown(playButton, false);
     }
     if (!isAdReady(kGemPlacement)) {
-        setShown(gemButton, false);
+        TransformUtils::setShown(gemButton, false);
     }
 }
 
@@ -163,8 +152,8 @@ void MetaCanvas::startStory() {
         publisher->OnTjCustom("ad_video_ready", "ad_pos", kPlayPlacement);
     }
     storyStarted = true;
-    setShown(exitButtonPanel, false);
-    setShown(gemButton, true);
+    TransformUtils::setShown(exitButtonPanel, false);
+    TransformUtils::setShown(gemButton, true);
     if (TriggerEventOnRv* trigger = trv.get()) {
         trigger->showRv();
     } else {

@@ -12,28 +12,12 @@
 #include "shell/feedback/AudioManager.h"
 #include "shell/feedback/Constants.h"
 #include "shell/flags/GamePreferences.h"
+#include "shell/utils/TransformUtils.h"
 
 namespace posegame {
 
-namespace {
-
-void setShown(engine::SceneObject* object, bool shown) {
-    if (object) {
-        object->setActive(shown);
-    }
-}
-
-template <class T>
-void setShown(const engine::Ref<T>& part, bool shown) {
-    if (T* target = part.get()) {
-        setShown(&target->sceneObject(), shown);
-    }
-}
-
-}  // namespace
-
 void SettingView::start() {
-    setShown(_userFeedbackButton, false);
+    TransformUtils::setShown(_userFeedbackButton, false);
     wire(_closeButton.get(), &SettingView::OnClose);
     wire(_privacyButton.get(), &SettingView::onPrivacy);
     wire(_userAgreementButton.get(), &SettingView::onUserAgreement);
@@ -66,7 +50,7 @@ void SettingView::onEnable() {
     }
     zq::PayManager* pay = zq::PayManager::Instance();
     bool moreGames = pay && pay->IsMoreGameBtn();
-    setShown(_moreGameButton, moreGames);
+    TransformUtils::setShown(_moreGameButton, moreGames);
     zq::CoreManager* core = zq::CoreManager::Instance();
     std::string email = core ? core->getConfigSorbexValue("Email") : std::string();
     if (engine::Text* contact = _oppoQQText.get()) {
@@ -84,11 +68,11 @@ void SettingView::onDisable() {
 }
 
 void SettingView::OnOpen() {
-    setShown(&sceneObject(), true);
+    TransformUtils::setShown(&sceneObject(), true);
 }
 
 void SettingView::OnClose() {
-    setShown(&sceneObject(), false);
+    TransformUtils::setShown(&sceneObject(), false);
 }
 
 bool SettingView::IsVibrations() {
@@ -120,11 +104,11 @@ void SettingView::onMoreGame() {
 }
 
 void SettingView::onFeedback() {
-    setShown(_userFeedbackPanel.get(), true);
+    TransformUtils::setShown(_userFeedbackPanel.get(), true);
 }
 
 void SettingView::onFeedbackClose() {
-    setShown(_userFeedbackPanel.get(), false);
+    TransformUtils::setShown(_userFeedbackPanel.get(), false);
 }
 
 void SettingView::onSound() {
@@ -147,13 +131,13 @@ void SettingView::onVibrations() {
 }
 
 void SettingView::showSoundIcons(bool on) {
-    setShown(_soundOnIcon.get(), on);
-    setShown(_soundOffIcon.get(), !on);
+    TransformUtils::setShown(_soundOnIcon.get(), on);
+    TransformUtils::setShown(_soundOffIcon.get(), !on);
 }
 
 void SettingView::showVibrationIcons(bool on) {
-    setShown(_vibrationsOnIcon.get(), on);
-    setShown(_vibrationsOffIcon.get(), !on);
+    TransformUtils::setShown(_vibrationsOnIcon.get(), on);
+    TransformUtils::setShown(_vibrationsOffIcon.get(), !on);
 }
 
 void SettingView::describe(engine::TypeBuilder<SettingView>& type) {

@@ -11,16 +11,11 @@
 #include "shell/flags/FeatureFlags.h"
 #include "shell/screens/GameFlow.h"
 #include "shell/screens/UIManager.h"
+#include "shell/utils/TransformUtils.h"
 
 namespace posegame {
 
 namespace {
-
-void setShown(engine::Button* button, bool shown) {
-    if (button) {
-        button->sceneObject().setActive(shown);
-    }
-}
 
 void toggleShown(engine::Button* button) {
     if (button) {
@@ -36,7 +31,7 @@ bool UISettingsPanel::isTrackingConsentRequired() const {
 
 void UISettingsPanel::onEnable() {
     if (!isTrackingConsentRequired()) {
-        setShown(appleDataButton.get(), false);
+        TransformUtils::setShown(appleDataButton.get(), false);
     }
     refreshButtonState();
 }
@@ -60,7 +55,7 @@ void UISettingsPanel::handleSettingsButtonClick() {
     toggleShown(soundButton.get());
     if (engine::Button* apple = appleDataButton.get()) {
         bool wasHidden = !apple->sceneObject().activeSelf();
-        setShown(apple, wasHidden && isTrackingConsentRequired());
+        TransformUtils::setShown(apple, wasHidden && isTrackingConsentRequired());
     }
     refreshButtonState();
 }

@@ -67,6 +67,23 @@ public:
 
     static void setLayerRecursively(engine::Transform& transform, int layer);
 
+    /// Activates or deactivates `object`, or the object `component` sits on; nothing for
+    /// nullptr or an empty reference.
+    static void setShown(engine::SceneObject* object, bool shown) {
+        if (object) {
+            object->setActive(shown);
+        }
+    }
+    static void setShown(engine::Component* component, bool shown) {
+        if (component) {
+            component->sceneObject().setActive(shown);
+        }
+    }
+    template <class T>
+    static void setShown(const engine::Ref<T>& part, bool shown) {
+        setShown(part.get(), shown);
+    }
+
     /// Makes `transform` the current transform of the shared instance and returns it.
     static TransformUtils& set(engine::Transform& transform);
     TransformUtils& localScaleX(float value);
