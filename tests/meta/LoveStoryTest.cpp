@@ -310,11 +310,13 @@ TEST_F(LoveStoryTest, APlayerComingBackFindsTheStoryAsTheyLeftIt) {
     ASSERT_TRUE(items->TryPurchaseItem("a"));
     first.setCurrentRewardIndex(1);
     first.handleVisited();
+    // The items outlive the pack; its controller (which `item` reads) goes with it.
     ItemModel* a = &item("a");
+    ItemModel* b = &item("b");
     world.destroyImmediate(first.sceneObject());
 
     a->DidPurchaseItem = false;  // what a new start knows before reading the preferences
-    std::vector<ItemModel*> again{a, &item("b")};
+    std::vector<ItemModel*> again{a, b};
     LoveStoryLevelPackManager& second = makePack(again, makeLevels(2, "Again "));
     world.frame();
     EXPECT_TRUE(a->DidPurchaseItem);
