@@ -44,11 +44,6 @@ ZORAManager* adapter() {
     return ZORAManager::instance.get();
 }
 
-bool isAdReady(const char* placement) {
-    ZORAManager* publisher = adapter();
-    return publisher && publisher->CheckAdReady(placement);
-}
-
 bool isFreeChannel() {
     ZORAManager* publisher = adapter();
     return publisher && publisher->GetChannel();
@@ -79,7 +74,7 @@ void BlendShapeGameplayUI::awake() {
         }
         updateGuidePoints(*level);
     }
-    if (!isAdReady(kContinuePlacement)) {
+    if (!ZORAManager::isAdReady(kContinuePlacement)) {
         TransformUtils::setShown(continueButton, false);
     }
     TransformUtils::setShown(continueTip, false);
@@ -128,7 +123,7 @@ void BlendShapeGameplayUI::start() {
         TransformUtils::setShown(debugNavigationRightButton, true);
         TransformUtils::setShown(debugNavigationCutSceneRightButton, true);
     }
-    if (!isAdReady(kStoryPlacement)) {
+    if (!ZORAManager::isAdReady(kStoryPlacement)) {
         TransformUtils::setShown(storyButton, false);
     }
     if (isFreeChannel()) {
@@ -295,7 +290,7 @@ void BlendShapeGameplayUI::showContinueButton(ContinueButtonBehavior* behavior,
         }
         target = skipButton.get();
     } else {
-        if (!isAdReady(kContinuePlacement)) {
+        if (!ZORAManager::isAdReady(kContinuePlacement)) {
             return;
         }
         TransformUtils::setShown(skipButton, false);
@@ -374,9 +369,7 @@ void BlendShapeGameplayUI::handleContinueButtonClicked() {
 }
 
 void BlendShapeGameplayUI::rewardContinue() {
-    if (ZORAManager* publisher = adapter()) {
-        publisher->OnTjCustom("ad_video_ready", "ad_pos", kContinuePlacement);
-    }
+    ZORAManager::reportAdReward(kContinuePlacement);
     ContinueButtonBehavior* behavior = continueButtonBehavior.get();
     if (!behavior) {
         if (GameFlow* flow = controller()) {

@@ -18,11 +18,6 @@ namespace {
 constexpr int kLastOldCompatibilityVersion = 1;
 constexpr int kCatchUpFromLevelIndex = 4;
 
-int balance() {
-    const CurrencyManager* coins = CurrencyManager::Instance.get();
-    return coins ? coins->getCurrencyCount() : 0;
-}
-
 }  // namespace
 
 void LoveStoryLevelPackManager::awake() {
@@ -65,7 +60,7 @@ int LoveStoryLevelPackManager::getHighestAccessibleLevelIndex() {
         }
     }
     int result = -1;
-    long long left = balance();
+    long long left = CurrencyManager::balance();
     for (const engine::Ref<ItemModel>& item : items) {
         if (!item || item->DidPurchaseItem) {
             continue;
@@ -123,7 +118,7 @@ void LoveStoryLevelPackManager::loadLatestLevel() {
 bool LoveStoryLevelPackManager::isAtLeastOneItemAvailableToPurchase() const {
     for (const engine::Ref<ItemModel>& item : items) {
         if (item && !item->DidPurchaseItem) {
-            return balance() >= item->ItemPrice();
+            return CurrencyManager::balance() >= item->ItemPrice();
         }
     }
     return false;

@@ -28,16 +28,8 @@ void setInteractable(const engine::Ref<engine::Button>& button, bool interactabl
 }
 
 /// Every pack placement the play button may lead to is ready.
-bool arePackPlacementsReady(ZORAManager* publisher) {
-    if (!publisher) {
-        return false;
-    }
-    for (const char* placement : {"skin_mfzs", "mission_mfzs", "buff_mfzs", "box_mfzs"}) {
-        if (!publisher->CheckAdReady(placement)) {
-            return false;
-        }
-    }
-    return true;
+bool arePackPlacementsReady() {
+    return ZORAManager::areAllAdsReady({"skin_mfzs", "mission_mfzs", "buff_mfzs", "box_mfzs"});
 }
 
 }  // namespace
@@ -135,7 +127,7 @@ engine::Routine SpecialLevelAdUI::startScreen() {
         audio->play("ChestUnlock");
     }
     ZORAManager* publisher = ZORAManager::instance.get();
-    if (!arePackPlacementsReady(publisher)) {
+    if (!arePackPlacementsReady()) {
         TransformUtils::setShown(playButton.get(), false);
     }
     if (isOppoChannel(publisher)) {
@@ -163,9 +155,7 @@ void SpecialLevelAdUI::handleClaimClick() {
             if (!screen->inputEnabled || screen->isHiding()) {
                 return;
             }
-            if (ZORAManager* adapter = ZORAManager::instance.get()) {
-                adapter->OnTjCustom("ad_video_ready", "ad_pos", placement);
-            }
+            ZORAManager::reportAdReward(placement);
             screen->HandleUnlock();
         },
         [self] {

@@ -29,16 +29,6 @@ namespace {
 /// whole percentage up.
 constexpr float kPercentNoise = 0.001f;
 
-void sendRewardStatistic(const char* placement) {
-    if (ZORAManager* publisher = ZORAManager::instance.get()) {
-        publisher->OnTjCustom("ad_video_ready", "ad_pos", placement);
-    }
-}
-
-bool isReady(ZORAManager* publisher, const char* placement) {
-    return publisher && publisher->CheckAdReady(placement);
-}
-
 }  // namespace
 
 void VIPRewardUI::onEnable() {
@@ -106,10 +96,10 @@ engine::Routine VIPRewardUI::startScreen() {
     startRoutine(fillPicture(from, to));
 
     ZORAManager* publisher = ZORAManager::instance.get();
-    if (!isReady(publisher, kClaimPlacement)) {
+    if (!ZORAManager::isAdReady(kClaimPlacement)) {
         TransformUtils::setShown(claimButton.get(), false);
     }
-    if (!isReady(publisher, kBoostPlacement)) {
+    if (!ZORAManager::isAdReady(kBoostPlacement)) {
         TransformUtils::setShown(boostPercentageButton.get(), false);
     }
     if (isOppoChannel(publisher)) {
@@ -208,7 +198,7 @@ void VIPRewardUI::handleClaimClick() {
     }
     engine::Ref<VIPRewardUI> self(this);
     publisher->OnShowAd(kClaimPlacement, [self] {
-        sendRewardStatistic(kClaimPlacement);
+        ZORAManager::reportAdReward(kClaimPlacement);
         if (VIPRewardUI* screen = self.get()) {
             screen->onClaimRewarded();
         }
@@ -238,7 +228,7 @@ void VIPRewardUI::handleBoostClick() {
     }
     engine::Ref<VIPRewardUI> self(this);
     publisher->OnShowAd(kBoostPlacement, [self] {
-        sendRewardStatistic(kBoostPlacement);
+        ZORAManager::reportAdReward(kBoostPlacement);
         if (VIPRewardUI* screen = self.get()) {
             screen->onBoostRewarded();
         }

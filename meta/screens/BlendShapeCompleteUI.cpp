@@ -72,7 +72,7 @@ engine::Routine BlendShapeCompleteUI::startScreen() {
         applyLevelCustomization(level);
         offerMultiplier(*flow, level, progressShown);
     }
-    if (!publisher || !publisher->CheckAdReady(kStoryPlacement)) {
+    if (!ZORAManager::isAdReady(kStoryPlacement)) {
         TransformUtils::setShown(storyButton.get(), false);
     }
     if (isOppoChannel(publisher)) {

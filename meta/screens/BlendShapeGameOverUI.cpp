@@ -17,7 +17,7 @@ void BlendShapeGameOverUI::onEnable() {
         publisher->ShowAdBanner();
     }
     engine::Button* skip = skipButton.get();
-    if (skip && (!publisher || !publisher->CheckAdReady(kSkipPlacement))) {
+    if (skip && !ZORAManager::isAdReady(kSkipPlacement)) {
         skip->sceneObject().setActive(false);
     }
 }
@@ -54,9 +54,7 @@ void BlendShapeGameOverUI::handleSkipButtonClicked() {
 }
 
 void BlendShapeGameOverUI::onSkipRewarded(engine::Ref<BlendShapeGameOverUI> screen) {
-    if (ZORAManager* publisher = ZORAManager::instance.get()) {
-        publisher->OnTjCustom("ad_video_ready", "ad_pos", kSkipPlacement);
-    }
+    ZORAManager::reportAdReward(kSkipPlacement);
     BlendShapeGameOverUI* self = screen.get();
     if (!self) {
         return;

@@ -94,7 +94,7 @@ void ChallengesPanel::refresh() {
         showCrateInFocus(*challenges);
     }
     ZORAManager* publisher = ZORAManager::instance.get();
-    if (!publisher || !publisher->CheckAdReady(kClaimPlacement)) {
+    if (!ZORAManager::isAdReady(kClaimPlacement)) {
         if (engine::SceneObject* tip = LockTip.get()) {
             tip->setActive(publisher && publisher->GetChannel("huawei"));
         }
@@ -179,9 +179,7 @@ void ChallengesPanel::handleClaimButtonClick() {
     }
     engine::Ref<ChallengesPanel> self(this);
     publisher->OnShowAd(kClaimPlacement, [self] {
-        if (ZORAManager* adapter = ZORAManager::instance.get()) {
-            adapter->OnTjCustom("ad_video_ready", "ad_pos", kClaimPlacement);
-        }
+        ZORAManager::reportAdReward(kClaimPlacement);
         if (ChallengesPanel* panel = self.get()) {
             panel->claim();
         }

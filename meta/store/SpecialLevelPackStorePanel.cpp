@@ -21,16 +21,7 @@ using State = UIStoreButton::StoreButtonState;
 
 /// Every placement a pack's claim may play is ready.
 bool areClaimPlacementsReady() {
-    ZORAManager* publisher = ZORAManager::instance.get();
-    if (!publisher) {
-        return false;
-    }
-    for (const char* placement : {"mission_mfzs", "box_mfzs", "skin_mfzs"}) {
-        if (!publisher->CheckAdReady(placement)) {
-            return false;
-        }
-    }
-    return true;
+    return ZORAManager::areAllAdsReady({"mission_mfzs", "box_mfzs", "skin_mfzs"});
 }
 
 }  // namespace
@@ -184,9 +175,7 @@ void SpecialLevelPackStorePanel::handleClaimClick() {
                 return;
             }
             panel->claimPending_ = false;
-            if (ZORAManager* adapter = ZORAManager::instance.get()) {
-                adapter->OnTjCustom("ad_video_ready", "ad_pos", placement);
-            }
+            ZORAManager::reportAdReward(placement);
             panel->claim();
         },
         [self] {

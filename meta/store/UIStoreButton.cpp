@@ -16,16 +16,7 @@ bool isShown(const engine::Ref<engine::Image>& image) {
 
 /// One of the packs' rewarded placements is ready to play.
 bool isAnyPackPlacementReady() {
-    ZORAManager* publisher = ZORAManager::instance.get();
-    if (!publisher) {
-        return false;
-    }
-    for (const char* placement : {"mission_mfzs", "box_mfzs", "skin_mfzs", "buff_mfzs"}) {
-        if (publisher->CheckAdReady(placement)) {
-            return true;
-        }
-    }
-    return false;
+    return ZORAManager::isAnyAdReady({"mission_mfzs", "box_mfzs", "skin_mfzs", "buff_mfzs"});
 }
 
 }  // namespace

@@ -22,17 +22,6 @@ namespace {
 
 using State = UIStoreButton::StoreButtonState;
 
-bool isReady(const char* placement) {
-    ZORAManager* publisher = ZORAManager::instance.get();
-    return publisher && publisher->CheckAdReady(placement);
-}
-
-void sendRewardStatistic(const char* placement) {
-    if (ZORAManager* publisher = ZORAManager::instance.get()) {
-        publisher->OnTjCustom("ad_video_ready", "ad_pos", placement);
-    }
-}
-
 }  // namespace
 
 void VIPStorePanel::awake() {
@@ -120,10 +109,10 @@ void VIPStorePanel::showActions(RewardManager& track) {
         TransformUtils::setShown(playButton.get(), true);
     }
     if (latestClaimedRewardIndex > kLastClaimedIndexWithBoost ||
-        !isReady(VIPRewardUI::kBoostPlacement)) {
+        !ZORAManager::isAdReady(VIPRewardUI::kBoostPlacement)) {
         TransformUtils::setShown(boostButton.get(), false);
     }
-    if (!isReady(VIPRewardUI::kClaimPlacement)) {
+    if (!ZORAManager::isAdReady(VIPRewardUI::kClaimPlacement)) {
         TransformUtils::setShown(claimButton.get(), false);
     }
 }
@@ -155,7 +144,7 @@ void VIPStorePanel::handleClaimedButtonClick(int index) {
         uiStore->setRewardScenePrefab(nullptr);
         uiStore->setTitle(kUnreachedTitle);
     }
-    if (!isReady(VIPRewardUI::kClaimPlacement)) {
+    if (!ZORAManager::isAdReady(VIPRewardUI::kClaimPlacement)) {
         TransformUtils::setShown(claimButton.get(), false);
     }
 }
@@ -173,7 +162,7 @@ void VIPStorePanel::handleClaimClick() {
     }
     engine::Ref<VIPStorePanel> self(this);
     publisher->OnShowAd(VIPRewardUI::kClaimPlacement, [self] {
-        sendRewardStatistic(VIPRewardUI::kClaimPlacement);
+        ZORAManager::reportAdReward(VIPRewardUI::kClaimPlacement);
         if (VIPStorePanel* panel = self.get()) {
             panel->onClaimRewarded();
         }
@@ -199,7 +188,7 @@ void VIPStorePanel::handleBoostClick() {
     }
     engine::Ref<VIPStorePanel> self(this);
     publisher->OnShowAd(VIPRewardUI::kBoostPlacement, [self] {
-        sendRewardStatistic(VIPRewardUI::kBoostPlacement);
+        ZORAManager::reportAdReward(VIPRewardUI::kBoostPlacement);
         if (VIPStorePanel* panel = self.get()) {
             panel->onBoostRewarded();
         }

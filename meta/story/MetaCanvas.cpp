@@ -32,16 +32,6 @@ ZORAManager* adapter() {
     return ZORAManager::instance.get();
 }
 
-bool isAdReady(const char* placement) {
-    ZORAManager* publisher = adapter();
-    return publisher && publisher->CheckAdReady(placement);
-}
-
-int balance() {
-    const CurrencyManager* coins = CurrencyManager::Instance.get();
-    return coins ? coins->getCurrencyCount() : 0;
-}
-
 }  // namespace
 
 void MetaCanvas::awake() {
@@ -63,17 +53,17 @@ void MetaCanvas::collectTiles() {
 }
 
 void MetaCanvas::onEnable() {
-    if (!isAdReady(kPlayPlacement)) {
+    if (!ZORAManager::isAdReady(kPlayPlacement)) {
         TransformUtils::setShown(playButton, false);
     }
-    if (!isAdReady(kGemPlacement)) {
+    if (!ZORAManager::isAdReady(kGemPlacement)) {
         TransformUtils::setShown(gemButton, false);
     }
 }
 
 void MetaCanvas::start() {
     level = TransformUtils::findParent<Level>(&transform(), false);
-    currencyCount = balance();
+    currencyCount = CurrencyManager::balance();
     refreshMarks();
     if (engine::Button* play = playButton.get()) {
         engine::Ref<MetaCanvas> self(this);
@@ -86,7 +76,7 @@ void MetaCanvas::start() {
 }
 
 void MetaCanvas::refreshMarks() {
-    int coins = balance();
+    int coins = CurrencyManager::balance();
     std::vector<ItemUI*> tiles;
     TransformUtils::findAll<ItemUI>(&transform(), tiles, kTileSearchDepth, false);
     for (ItemUI* tile : tiles) {
@@ -148,9 +138,7 @@ void MetaCanvas::startStory() {
     if (storyStarted) {
         return;
     }
-    if (ZORAManager* publisher = adapter()) {
-        publisher->OnTjCustom("ad_video_ready", "ad_pos", kPlayPlacement);
-    }
+    ZORAManager::reportAdReward(kPlayPlacement);
     storyStarted = true;
     TransformUtils::setShown(exitButtonPanel, false);
     TransformUtils::setShown(gemButton, true);
@@ -173,9 +161,7 @@ void MetaCanvas::handleGemButtonClick() {
         if (!canvas) {
             return;
         }
-        if (ZORAManager* rewarded = adapter()) {
-            rewarded->OnTjCustom("ad_video_ready", "ad_pos", kGemPlacement);
-        }
+        ZORAManager::reportAdReward(kGemPlacement);
         UIUtils::disableButton(canvas->gemButton.get());
         if (CurrencyManager* coins = CurrencyManager::Instance.get()) {
             coins->addCurrency(kGemCoins);
@@ -214,7 +200,7 @@ CurrencyAnimation& MetaCanvas::coinFlight() {
 }
 
 void MetaCanvas::animateCurrency(const engine::Transform& target) {
-    currencyCount = balance();
+    currencyCount = CurrencyManager::balance();
     if (CurrencyPanel* panel = currencyPanel.get(); panel && currencyEffectImage) {
         coinFlight().animateCurrency(panel->transform(), target, kFlyingCoins);
     }

@@ -21,8 +21,7 @@ void StoryButton::start() {
             story->handleStoryButtonClick();
         }
     });
-    ZORAManager* publisher = ZORAManager::instance.get();
-    if (!canShowStory() || !publisher || !publisher->CheckAdReady(kStoryPlacement)) {
+    if (!canShowStory() || !ZORAManager::isAdReady(kStoryPlacement)) {
         own->sceneObject().setActive(false);
     }
     if (engine::SceneObject* mark = exclamationMark.get()) {

@@ -203,6 +203,27 @@ bool ZORAManager::CheckAdReady(const std::string& title) {
     return ads && ads->IsAdReady(title);
 }
 
+bool ZORAManager::isAdReady(const std::string& title) {
+    ZORAManager* adapter = instance.get();
+    return adapter && adapter->CheckAdReady(title);
+}
+
+bool ZORAManager::isAnyAdReady(std::initializer_list<const char*> titles) {
+    return std::any_of(titles.begin(), titles.end(),
+                       [](const char* title) { return isAdReady(title); });
+}
+
+bool ZORAManager::areAllAdsReady(std::initializer_list<const char*> titles) {
+    return std::all_of(titles.begin(), titles.end(),
+                       [](const char* title) { return isAdReady(title); });
+}
+
+void ZORAManager::reportAdReward(const std::string& title) {
+    if (ZORAManager* adapter = instance.get()) {
+        adapter->OnTjCustom("ad_video_ready", "ad_pos", title);
+    }
+}
+
 void ZORAManager::CheckAdReady(const std::string& title, engine::SceneObject& btn) {
     btn.setActive(CheckAdReady(title));
 }

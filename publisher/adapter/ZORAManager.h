@@ -12,6 +12,7 @@
 #include "engine/routine/Routine.h"
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -98,6 +99,14 @@ public:
     /// (may be empty) runs instead when no reward comes: not ready, failed or closed early.
     void OnShowAd(const std::string& title, Action callback, Action noReward = nullptr);
     bool CheckAdReady(const std::string& title);
+    /// CheckAdReady on the scene's adapter; false without one.
+    static bool isAdReady(const std::string& title);
+    /// Any, or every, placement of `titles` is ready on the scene's adapter.
+    static bool isAnyAdReady(std::initializer_list<const char*> titles);
+    static bool areAllAdsReady(std::initializer_list<const char*> titles);
+    /// The statistic a reward callback sends before it grants its reward ("ad_video_ready",
+    /// "ad_pos", title); nothing without an adapter.
+    static void reportAdReward(const std::string& title);
     /// Sets `btn` active when the placement can be shown.
     void CheckAdReady(const std::string& title, engine::SceneObject& btn);
 

@@ -30,6 +30,11 @@ public:
     void start() override;
 
     int getCurrencyCount() const { return count; }
+    /// The balance of the scene's coin manager; 0 without one.
+    static int balance() {
+        const CurrencyManager* coins = Instance.get();
+        return coins ? coins->getCurrencyCount() : 0;
+    }
     /// count = max(0, count + amount) (a negative amount spends), stored and saved.
     void addCurrency(int amount);
 

@@ -186,9 +186,7 @@ void UIManager::handleSkipClick() {
 }
 
 void UIManager::onSkipRewarded(engine::Ref<UIManager> screen) {
-    if (ZORAManager* publisher = ZORAManager::instance.get()) {
-        publisher->OnTjCustom("ad_video_ready", "ad_pos", kSkipPlacement);
-    }
+    ZORAManager::reportAdReward(kSkipPlacement);
     UIManager* self = screen.get();
     if (!self) {
         return;
