@@ -494,15 +494,8 @@ engine::Routine Autopilot::tapFirstShown(engine::Ref<posegame::UIManager> screen
     }
     engine::Button* chosen = nullptr;
     while (screen && !screen->isHiding() && !names.empty() && !chosen) {
-        std::string name = names.front();
+        chosen = activeButton(screen->sceneObject(), names.front());
         names.erase(names.begin());
-        for (engine::Button* candidate :
-             screen->sceneObject().getComponentsInChildren<engine::Button>()) {
-            if (candidate->name() == name && candidate->isInteractable()) {
-                chosen = candidate;
-                break;
-            }
-        }
     }
     if (!chosen || !screen || screen->isHiding()) {
         co_return;
