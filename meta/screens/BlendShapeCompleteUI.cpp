@@ -8,6 +8,7 @@
 #include "gameplay/hud/ProgressionPanel.h"
 #include "meta/packs/ChallengesLevelPackManager.h"
 #include "meta/packs/LoveStoryLevelPackManager.h"
+#include "meta/packs/SpecialLevelPackManager.h"
 #include "meta/screens/CurrencyMultiplier.h"
 #include "publisher/adapter/ZORAManager.h"
 #include "shell/coins/CurrencyPanel.h"
@@ -129,7 +130,11 @@ bool BlendShapeCompleteUI::showItemProgress(GameFlow& flow, const Level* level) 
     if (!level || (level->willInterceptCompletion && !flow.isLoveStoryLevel(level))) {
         return true;
     }
-    LevelDefinitionList* list = level->isSpecialLevel ? nullptr : flow.getLevels();
+    // A pack level counts towards the items of its pack's own list.
+    const SpecialLevelPackManager* pack = level->specialLevelPackManager.get();
+    LevelDefinitionList* list = !level->isSpecialLevel ? flow.getLevels()
+                                : pack                 ? pack->levelDefinitionList.get()
+                                                       : nullptr;
     if ((!flagOn(&FeatureFlags::abUnlocks) && !level->isSpecialLevel) || !list) {
         return true;
     }

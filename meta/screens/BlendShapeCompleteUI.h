@@ -5,8 +5,8 @@
 // unlocked, offers the coin multiplier, and asks the publisher adapter for the placements
 // around it; on the way to level 11 its continue button opens the love story instead while
 // the balance reaches no story level beyond the first; on a challenge level it offers the exit
-// instead of the replay. Not yet: items of a pack's own list. Created by GameManager; main
-// thread.
+// instead of the replay. A level of the love story counts towards the items of the story's own
+// list. Created by GameManager; main thread.
 
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"

@@ -4,7 +4,9 @@
 
 #include "engine/ui/Button.h"
 #include "gameplay/hud/BlendShapeGameplayUI.h"
+#include "gameplay/hud/ProgressionPanel.h"
 #include "meta/story/StoryButton.h"
+#include "shell/level/UnlockableItemModel.h"
 #include "shell/screens/UIGameplay.h"
 #include "tests/meta/StoryFixture.h"
 
@@ -171,6 +173,21 @@ TEST_F(LoveStoryTest, StoryLevelsLeadFromOneToTheNextAndNeverAdvanceTheMainLevel
     EXPECT_EQ(pack.currentLevelIndex, 1);
     EXPECT_EQ(game.levelIndex, 4);
     EXPECT_EQ(prefs().getInt("LevelIndex", -1), 4);
+}
+
+TEST_F(LoveStoryTest, AStoryLevelCountsTowardsTheItemsOfTheStorysOwnList) {
+    std::vector<Level*> levels = makeLevels(2, "Story ");
+    auto& dress = levels[1]->sceneObject().addComponent<UnlockableItemModel>();
+    dress.itemId = "dress";
+    levels[1]->unlockableItem = &dress;
+    LoveStoryLevelPackManager& pack = makeStory({{"a", 100, 0}}, levels);
+    GameManager& game = startWithCoins(4, 0);
+    pack.loadLatestLevel();
+    world.frames(40);
+    ASSERT_EQ(loadedTemplateName(game), "Story 1");
+    BlendShapeCompleteUI& screen = win(game);
+    EXPECT_EQ(screen.unlockable.get(), &dress);  // the story's list, not the main one
+    EXPECT_TRUE(screen.progressionPanel->sceneObject().activeSelf());
 }
 
 TEST_F(LoveStoryTest, TheInLevelStoryButtonOpensTheLatestStoryLevel) {
