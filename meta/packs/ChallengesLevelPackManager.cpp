@@ -44,13 +44,7 @@ void ChallengesLevelPackManager::setUpCrateLevel() {
     level->specialLevelPackName = CrateChallengePackName;
     level->levelIndex = numberOfCompletedCrateLevels + 1;
     engine::Ref<ChallengesLevelPackManager> self(this);
-    level->willInterceptRestart = [self] {
-        ChallengesLevelPackManager* manager = self.get();
-        GameFlow* flow = manager ? GameFlow::of(manager->world()) : nullptr;
-        if (flow) {
-            flow->transitionToNextLevel(true, true, manager->crateChallengeLevel.get());
-        }
-    };
+    level->willInterceptRestart = GameFlow::replayOnRestart(*this, *level);
     level->willInterceptCompletion = [self] {
         if (ChallengesLevelPackManager* manager = self.get()) {
             manager->handleCrateLevelCompleted();
@@ -79,13 +73,7 @@ void ChallengesLevelPackManager::setUpSquidLevels() {
                 manager->handleSquidLevelCompleted(index);
             }
         };
-        level->willInterceptRestart = [self, index] {
-            ChallengesLevelPackManager* manager = self.get();
-            GameFlow* flow = manager ? GameFlow::of(manager->world()) : nullptr;
-            if (flow) {
-                flow->transitionToNextLevel(true, true, manager->squidTemplate(index));
-            }
-        };
+        level->willInterceptRestart = GameFlow::replayOnRestart(*this, *level);
     }
 }
 

@@ -65,14 +65,7 @@ void RewardManager::takeRewardsFromList() {
 void RewardManager::setUpRewardTemplates() {
     for (size_t i = 0; i < rewards.size(); ++i) {
         Level& level = *rewards[i]->levelPrefab;
-        engine::Ref<Level> prefab(&level);
-        engine::Ref<RewardManager> self(this);
-        level.willInterceptRestart = [self, prefab] {
-            GameFlow* flow = self ? GameFlow::of(self->world()) : nullptr;
-            if (flow && prefab) {
-                flow->transitionToNextLevel(true, true, prefab.get());
-            }
-        };
+        level.willInterceptRestart = GameFlow::replayOnRestart(*this, level);
         level.isSpecialLevel = true;
         level.specialLevelPackName = VipPackName;
         level.levelIndex = static_cast<int>(i) + 1;

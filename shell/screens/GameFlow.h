@@ -7,6 +7,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 
+#include <functional>
 #include <string>
 
 namespace posegame {
@@ -21,6 +22,10 @@ public:
     /// The controller of `world`'s scene (the first active one), or nullptr. For scene
     /// components that are not inside a screen (pack managers, level components).
     static GameFlow* of(const engine::World& world) { return world.findObjectOfType<GameFlow>(); }
+    /// A restart interceptor for a level template (Level::willInterceptRestart): the same
+    /// template again, through a transition, on the controller of `owner`'s world. It does
+    /// nothing once the owner or the template is gone.
+    static std::function<void()> replayOnRestart(engine::Component& owner, Level& levelTemplate);
 
     /// The player's 1-based level number.
     virtual int getLevelIndex() const = 0;

@@ -486,6 +486,24 @@ TEST_F(ChallengesTabTest, FromMainLevel18TheCrateChallengeRunsAndTheMainLevelsRe
     EXPECT_EQ(game->levelIndex, 19);
 }
 
+TEST_F(ChallengesTest, RestartingAChallengeLevelPlaysTheSameLevelAgainWithoutCountingIt) {
+    startAt(5);
+    for (Level* prefab :
+         {challenges->getCrateChallengeLevel(), challenges->getSquidChallengeLevel()}) {
+        SCOPED_TRACE(prefab->name());
+        load(prefab);
+        Level* before = game->getLoadedLevel();
+        game->handleRestartGame(true, true);
+        world.frames(60);
+        ASSERT_NE(game->getLoadedLevel(), nullptr);
+        EXPECT_NE(game->getLoadedLevel(), before);  // a new instance of the same template
+        EXPECT_EQ(game->getLoadedLevel()->name(), prefab->name() + "(Clone)");
+    }
+    EXPECT_EQ(challenges->numberOfCompletedCrateLevels, 0);
+    EXPECT_EQ(challenges->numberOfCompletedSquidLevels, 0);
+    EXPECT_EQ(game->levelIndex, 5);
+}
+
 TEST_F(ChallengesTest, TheChallengesStateSurvivesARestart) {
     startAt(9);
     challenges->handleClaimedCrateChallenge();
